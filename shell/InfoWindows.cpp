@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "shell/InfoWindows.h"
+
+#include "sound/modPlay.h"
+
+namespace shell {
+
+InfoWindow::InfoWindow(const QString& name) : Form(name) {
+    on("CmdAceptar", ui::Event::Click, [this] { CmdAceptar_Click(); });
+}
+
+void InfoWindow::CmdAceptar_Click() {
+    ReproducirSonidoRel(QStringLiteral("\\Sonido\\ClickSalir.wav"));
+    UnloadMe();
+}
+
+} // namespace shell

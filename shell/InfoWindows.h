@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The three small windows of the help menu: Objetivo, Agradecimiento and Acercade. Each has one "Aceptar" button
+// that closes it with the exit click.
+#pragma once
+
+#include "ui/Form.h"
+
+namespace shell {
+
+class InfoWindow : public ui::Form {
+public:
+    explicit InfoWindow(const QString& name);
+
+private:
+    void CmdAceptar_Click();
+};
+
+} // namespace shell

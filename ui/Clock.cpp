@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "ui/Clock.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimerEvent>
+
+namespace ui {
+
+namespace {
+
+const QEvent::Type kTickEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+class RealClock : public Clock {
+public:
+    void start(TimerCore* timer, int intervalMs) override {
+        timer->basicTimer().start(intervalMs, Qt::PreciseTimer, timer);
+    }
+    void stop(TimerCore* timer) override { timer->basicTimer().stop(); }
+};
+
+RealClock realClock;
+Clock* currentClock = &realClock;
+
+} // namespace
+
+Clock& clock() { return *currentClock; }
+void setClock(Clock* c) { currentClock = c ? c : &realClock; }
+
+void FakeClock::start(TimerCore* timer, int intervalMs) { timers_[timer] = {intervalMs, now_ + intervalMs}; }
+void FakeClock::stop(TimerCore* timer) { timers_.erase(timer); }
+
+void FakeClock::advance(int ms) {
+    now_ += ms;
+    // Copy first: a timer may be stopped or started by a tick delivered later, never during this loop.
+    for (auto& [timer, entry] : timers_) {
+        while (entry.next <= now_) {
+            timer->due();
+            entry.next += entry.interval;
+        }
+    }
+}
+
+TimerCore::TimerCore(std::function<void()> onTick, QObject* parent) : QObject(parent), onTick_(std::move(onTick)) {}
+
+TimerCore::~TimerCore() { kill(); }
+
+void TimerCore::configure(bool enabled, int intervalMs) {
+    if (dead_) return;
+    if (running_) clock().stop(this);
+    running_ = enabled && intervalMs > 0;
+    if (running_) clock().start(this, intervalMs);
+}
+
+void TimerCore::due() {
+    if (!running_ || pending_ || dead_) return;
+    pending_ = true;
+    QCoreApplication::postEvent(this, new QEvent(kTickEvent), Qt::LowEventPriority);
+}
+
+void TimerCore::kill() {
+    if (running_) clock().stop(this);
+    running_ = false;
+    dead_ = true;
+}
+
+bool TimerCore::event(QEvent* e) {
+    if (e->type() == kTickEvent) {
+        pending_ = false;
+        if (running_ && !dead_ && onTick_) onTick_();
+        return true;
+    }
+    return QObject::event(e);
+}
+
+void TimerCore::timerEvent(QTimerEvent* e) {
+    if (e->timerId() == basic_.timerId()) due();
+}
+
+} // namespace ui

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Timers of the windows, and the clock that drives them.
+#pragma once
+
+#include <QBasicTimer>
+#include <QObject>
+#include <functional>
+#include <map>
+
+namespace ui {
+
+class TimerCore;
+
+// The source of time for every window timer. The real clock runs on the event loop; tests install a FakeClock.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual void start(TimerCore* timer, int intervalMs) = 0;
+    virtual void stop(TimerCore* timer) = 0;
+};
+
+Clock& clock();
+void setClock(Clock* clock); // nullptr restores the real clock
+
+// A clock moved by hand: advance() makes every period that falls within it due.
+class FakeClock : public Clock {
+public:
+    void start(TimerCore* timer, int intervalMs) override;
+    void stop(TimerCore* timer) override;
+    void advance(int ms);
+    long long now() const { return now_; }
+
+private:
+    struct Entry {
+        int interval;
+        long long next;
+    };
+    std::map<TimerCore*, Entry> timers_;
+    long long now_ = 0;
+};
+
+// One window timer. A period that falls due while a handler (or a sound) holds the event loop is not counted up:
+// at most one tick waits, posted with low priority so that input queued meanwhile is handled first.
+class TimerCore : public QObject {
+public:
+    explicit TimerCore(std::function<void()> onTick, QObject* parent = nullptr);
+    ~TimerCore() override;
+
+    // Enabled with a positive interval runs the timer, its first tick one interval from now; anything else stops it.
+    void configure(bool enabled, int intervalMs);
+    bool running() const { return running_; }
+    void due(); // a period has passed
+    void kill(); // the window is closing: no further tick, not even a pending one
+
+    // Used by the real clock.
+    QBasicTimer& basicTimer() { return basic_; }
+
+protected:
+    bool event(QEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
+
+private:
+    std::function<void()> onTick_;
+    QBasicTimer basic_;
+    bool running_ = false;
+    bool pending_ = false;
+    bool dead_ = false;
+};
+
+} // namespace ui

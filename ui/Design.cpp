@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "ui/Design.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+
+namespace ui {
+
+namespace {
+
+const std::map<QString, Kind>& kindsByName() {
+    static const std::map<QString, Kind> kinds = {
+        {"PictureBox", Kind::PictureBox}, {"Image", Kind::Image},   {"Label", Kind::Label},
+        {"CommandButton", Kind::CommandButton}, {"TextBox", Kind::TextBox}, {"Timer", Kind::Timer},
+        {"Line", Kind::Line},           {"Shape", Kind::Shape},     {"OptionButton", Kind::OptionButton},
+        {"Frame", Kind::Frame},         {"Menu", Kind::Menu},
+    };
+    return kinds;
+}
+
+// The fields a design may give for each kind; anything else is an error.
+const QSet<QString>& fieldsOf(Kind kind) {
+    static const QHash<Kind, QSet<QString>> fields = {
+        {Kind::PictureBox,
+         {"Place", "Visible", "Enabled", "TabIndex", "BackColor", "Picture", "AutoSize", "BorderStyle", "DragMode"}},
+        {Kind::Image, {"Place", "Visible", "Enabled", "Picture", "Stretch", "BorderStyle"}},
+        {Kind::Label,
+         {"Place", "Visible", "Enabled", "Caption", "BackColor", "ForeColor", "Font", "Alignment", "BorderStyle",
+          "BackStyle"}},
+        {Kind::CommandButton, {"Place", "Visible", "Enabled", "TabIndex", "Caption", "BackColor", "Picture", "Font"}},
+        {Kind::TextBox,
+         {"Place", "Visible", "Enabled", "TabIndex", "Text", "Alignment", "Font", "ForeColor", "BackColor"}},
+        {Kind::Timer, {"Interval", "Enabled"}},
+        {Kind::Line, {"Points", "Visible", "BorderColor", "BorderWidth", "BorderStyle"}},
+        {Kind::Shape,
+         {"Place", "Visible", "Shape", "BackStyle", "BackColor", "FillStyle", "FillColor", "BorderStyle",
+          "BorderColor", "BorderWidth"}},
+        {Kind::OptionButton,
+         {"Place", "Visible", "Enabled", "TabIndex", "Caption", "BackColor", "ForeColor", "Font"}},
+        {Kind::Frame, {"Place", "Visible", "Enabled", "TabIndex", "Caption", "Font", "BackColor", "ForeColor"}},
+        {Kind::Menu, {"Caption", "Parent"}},
+    };
+    static const QSet<QString> none;
+    auto it = fields.find(kind);
+    return it == fields.end() ? none : *it;
+}
+
+// Defaults that differ from the plain ElementDesign initialisers.
+void applyKindDefaults(ElementDesign& e) {
+    switch (e.kind) {
+    case Kind::PictureBox: e.borderStyle = 1; break;
+    case Kind::TextBox:
+        e.backColor = 0x80000005;
+        e.foreColor = 0x80000008;
+        e.borderStyle = 1;
+        break;
+    case Kind::Timer: e.enabled = true; break;
+    case Kind::Shape:
+        e.backColor = 0x80000005;
+        e.backStyle = 0;
+        e.borderStyle = 1;
+        break;
+    case Kind::Line: e.borderStyle = 1; break;
+    default: break;
+    }
+}
+
+struct Parser {
+    QString source;
+    int lineNo = 0;
+
+    [[noreturn]] void fail(const QString& what) const {
+        throw DesignError(QStringLiteral("%1:%2: %3").arg(source).arg(lineNo).arg(what).toStdString());
+    }
+
+    // Splits a value at commas that lie outside quoted text; quotes stay on the parts.
+    QStringList split(const QString& value) const {
+        QStringList parts;
+        QString cur;
+        bool quoted = false;
+        for (QChar c : value) {
+            if (c == '"') quoted = !quoted;
+            if (c == ',' && !quoted) {
+                parts << cur.trimmed();
+                cur.clear();
+            } else {
+                cur += c;
+            }
+        }
+        if (quoted) fail("unterminated text");
+        parts << cur.trimmed();
+        return parts;
+    }
+
+    QString text(const QString& v) const {
+        if (v.size() < 2 || !v.startsWith('"') || !v.endsWith('"')) fail("expected a quoted text: " + v);
+        QString inner = v.mid(1, v.size() - 2);
+        // A quote inside a text is written twice.
+        for (int i = 0; i < inner.size(); ++i) {
+            if (inner[i] == '"') {
+                if (i + 1 >= inner.size() || inner[i + 1] != '"') fail("lone quote inside a text");
+                inner.remove(i, 1);
+            }
+        }
+        return inner;
+    }
+
+    long long integer(const QString& v) const {
+        bool ok = false;
+        long long n = 0;
+        if (v.startsWith("&H", Qt::CaseInsensitive)) n = v.mid(2).toLongLong(&ok, 16);
+        else n = v.toLongLong(&ok, 10);
+        if (!ok) fail("expected a whole number: " + v);
+        return n;
+    }
+
+    int number(const QString& v) const { return static_cast<int>(integer(v)); }
+
+    OleColor color(const QString& v) const {
+        if (!v.startsWith("&H", Qt::CaseInsensitive)) fail("a colour is written &H00BBGGRR: " + v);
+        long long n = integer(v);
+        if (n < 0 || n > 0xFFFFFFFFLL) fail("colour out of range: " + v);
+        return static_cast<OleColor>(n);
+    }
+
+    bool flag(const QString& v) const {
+        if (v == "True") return true;
+        if (v == "False") return false;
+        fail("expected True or False: " + v);
+    }
+
+    QList<int> numbers(const QString& v, int count) const {
+        const QStringList parts = split(v);
+        if (parts.size() != count) fail(QStringLiteral("expected %1 numbers: %2").arg(count).arg(v));
+        QList<int> out;
+        for (const QString& p : parts) out << number(p);
+        return out;
+    }
+
+    FontSpec font(const QString& v) const {
+        const QStringList parts = split(v);
+        if (parts.size() < 2) fail("a font is \"Face\", size[, bold][, italic][, underline]: " + v);
+        FontSpec f;
+        f.face = text(parts[0]);
+        bool ok = false;
+        f.points = parts[1].toDouble(&ok);
+        if (!ok || f.points <= 0) fail("bad font size: " + parts[1]);
+        for (int i = 2; i < parts.size(); ++i) {
+            if (parts[i] == "bold") f.bold = true;
+            else if (parts[i] == "italic") f.italic = true;
+            else if (parts[i] == "underline") f.underline = true;
+            else fail("unknown font flag: " + parts[i]);
+        }
+        return f;
+    }
+
+    // "file.gif GIF 150x150"
+    PictureRef picture(const QString& v) const {
+        const QStringList parts = v.split(' ', Qt::SkipEmptyParts);
+        if (parts.size() != 3) fail("a picture is: file FORMAT WIDTHxHEIGHT: " + v);
+        PictureRef p;
+        p.file = parts[0];
+        p.format = parts[1];
+        static const QSet<QString> formats = {"GIF", "JPEG", "BMP", "ICO"};
+        if (!formats.contains(p.format)) fail("unknown picture format: " + p.format);
+        const QStringList size = parts[2].split('x');
+        if (size.size() != 2) fail("bad picture size: " + parts[2]);
+        p.width = number(size[0]);
+        p.height = number(size[1]);
+        if (p.file.contains('/') || p.file.contains('\\') || p.file.startsWith('.'))
+            fail("a picture lies beside its design: " + p.file);
+        return p;
+    }
+
+    void windowField(WindowDesign& w, const QString& key, const QString& v) const {
+        if (key == "Caption") w.caption = text(v);
+        else if (key == "ClientSize") {
+            const auto n = numbers(v, 2);
+            w.clientWidth = n[0];
+            w.clientHeight = n[1];
+        } else if (key == "BackColor") w.backColor = color(v);
+        else if (key == "ScaleMode") {
+            if (v == "Pixels") w.pixelUnits = true;
+            else if (v == "Twips") w.pixelUnits = false;
+            else fail("ScaleMode is Twips or Pixels: " + v);
+        } else if (key == "MinButton") w.minButton = flag(v);
+        else if (key == "MaxButton") w.maxButton = flag(v);
+        else if (key == "Icon") w.icon = picture(v);
+        else if (key == "Font") w.font = font(v);
+        else fail("unknown window field: " + key);
+    }
+
+    void elementField(ElementDesign& e, const QString& key, const QString& v) const {
+        if (!fieldsOf(e.kind).contains(key)) fail(QStringLiteral("unknown field %1 for a %2").arg(key, kindName(e.kind)));
+        if (key == "Place") {
+            const auto n = numbers(v, 4);
+            e.left = n[0], e.top = n[1], e.width = n[2], e.height = n[3];
+        } else if (key == "Points") {
+            const auto n = numbers(v, 4);
+            e.x1 = n[0], e.y1 = n[1], e.x2 = n[2], e.y2 = n[3];
+        } else if (key == "Visible") e.visible = flag(v);
+        else if (key == "Enabled") e.enabled = flag(v);
+        else if (key == "TabIndex") e.tabIndex = number(v);
+        else if (key == "Caption") e.caption = text(v);
+        else if (key == "Text") e.text = text(v);
+        else if (key == "BackColor") e.backColor = color(v);
+        else if (key == "ForeColor") e.foreColor = color(v);
+        else if (key == "FillColor") e.fillColor = color(v);
+        else if (key == "BorderColor") e.borderColor = color(v);
+        else if (key == "Font") e.font = font(v);
+        else if (key == "Picture") e.picture = picture(v);
+        else if (key == "AutoSize") e.autoSize = flag(v);
+        else if (key == "Stretch") e.stretch = flag(v);
+        else if (key == "BorderStyle") e.borderStyle = number(v);
+        else if (key == "DragMode") e.dragMode = number(v);
+        else if (key == "Alignment") e.alignment = number(v);
+        else if (key == "BackStyle") e.backStyle = number(v);
+        else if (key == "FillStyle") e.fillStyle = number(v);
+        else if (key == "Shape") e.shape = number(v);
+        else if (key == "BorderWidth") e.borderWidth = number(v);
+        else if (key == "Interval") e.interval = number(v);
+        else if (key == "Parent") e.parent = v;
+    }
+};
+
+} // namespace
+
+QString kindName(Kind kind) {
+    for (const auto& [name, k] : kindsByName())
+        if (k == kind) return name;
+    return {};
+}
+
+bool isWindowed(Kind kind) {
+    return kind == Kind::PictureBox || kind == Kind::CommandButton || kind == Kind::TextBox ||
+           kind == Kind::OptionButton || kind == Kind::Frame;
+}
+
+const ElementDesign* WindowDesign::find(const QString& name) const {
+    for (const auto& e : elements)
+        if (e.name.compare(name, Qt::CaseInsensitive) == 0) return &e;
+    return nullptr;
+}
+
+WindowDesign parseDesign(const QString& source, const QString& sourceName) {
+    Parser p{sourceName.isEmpty() ? QStringLiteral("design") : sourceName};
+    WindowDesign w;
+    bool haveWindow = false;
+    ElementDesign* current = nullptr;
+    QSet<QString> names;
+
+    const QStringList lines = source.split('\n');
+    for (const QString& raw : lines) {
+        ++p.lineNo;
+        QString line = raw;
+        if (line.endsWith('\r')) line.chop(1);
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith('#')) continue;
+
+        if (!line.front().isSpace()) {
+            // "Kind Name" or "Kind Name(Index)" starts a window or an element.
+            const QStringList head = trimmed.split(' ', Qt::SkipEmptyParts);
+            if (head.size() != 2) p.fail("expected: Kind Name");
+            QString name = head[1];
+            int index = -1;
+            if (name.endsWith(')')) {
+                const int open = name.indexOf('(');
+                if (open <= 0) p.fail("bad element array index: " + name);
+                index = p.number(name.mid(open + 1, name.size() - open - 2));
+                name = name.left(open);
+            }
+            for (QChar c : name)
+                if (!(c.isLetterOrNumber() || c == '_')) p.fail("bad name: " + name);
+            if (head[0] == "Window") {
+                if (haveWindow) p.fail("a design holds one window");
+                haveWindow = true;
+                w.name = name;
+                current = nullptr;
+                continue;
+            }
+            if (!haveWindow) p.fail("the design must start with its Window");
+            const auto kind = kindsByName().find(head[0]);
+            if (kind == kindsByName().end()) p.fail("unknown element kind: " + head[0]);
+            if (names.contains(name.toLower())) p.fail("duplicate element name: " + name);
+            names.insert(name.toLower());
+            ElementDesign e;
+            e.name = name;
+            e.kind = kind->second;
+            e.index = index;
+            e.line = p.lineNo;
+            applyKindDefaults(e);
+            w.elements.push_back(e);
+            current = &w.elements.back();
+            continue;
+        }
+
+        const int eq = trimmed.indexOf('=');
+        if (eq <= 0) p.fail("expected: Field = value");
+        const QString key = trimmed.left(eq).trimmed();
+        const QString value = trimmed.mid(eq + 1).trimmed();
+        if (!haveWindow) p.fail("the design must start with its Window");
+        if (current) p.elementField(*current, key, value);
+        else p.windowField(w, key, value);
+    }
+    if (!haveWindow) p.fail("no Window in the design");
+    p.lineNo = 0;
+    if (w.clientWidth <= 0 || w.clientHeight <= 0) p.fail("the window needs a ClientSize");
+    for (const auto& e : w.elements) {
+        if (e.kind == Kind::Menu && !e.parent.isEmpty()) {
+            const ElementDesign* parent = w.find(e.parent);
+            if (!parent || parent->kind != Kind::Menu) {
+                p.lineNo = e.line;
+                p.fail("menu parent is not a menu of this window: " + e.parent);
+            }
+        }
+    }
+    return w;
+}
+
+QString designFolder(const QString& windowName) { return QStringLiteral(":/designs/") + windowName; }
+
+const WindowDesign& designOf(const QString& windowName) {
+    static std::map<QString, std::unique_ptr<WindowDesign>> cache;
+    auto it = cache.find(windowName);
+    if (it != cache.end()) return *it->second;
+    const QString path = designFolder(windowName) + '/' + windowName + ".form";
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw DesignError(("no design for window " + windowName).toStdString());
+    auto design = std::make_unique<WindowDesign>(parseDesign(QString::fromUtf8(f.readAll()), windowName + ".form"));
+    if (design->name != windowName)
+        throw DesignError(("design " + path + " names its window " + design->name).toStdString());
+    return *cache.emplace(windowName, std::move(design)).first->second;
+}
+
+QStringList embeddedDesignNames() {
+    QStringList names;
+    for (const QString& dir : QDir(QStringLiteral(":/designs")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFile::exists(designFolder(dir) + '/' + dir + ".form")) names << dir;
+    return names;
+}
+
+QByteArray pictureData(const QString& windowName, const PictureRef& ref) {
+    QFile f(designFolder(windowName) + '/' + ref.file);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+} // namespace ui

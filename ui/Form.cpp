@@ -1,0 +1,351 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "ui/Form.h"
+
+#include "ui/Clock.h"
+#include "ui/Units.h"
+#include "ui/Widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+namespace ui {
+
+// ---------------------------------------------------------------------------------------------------------------
+// Control
+
+Control::Control(Form& form, const ElementDesign& d)
+    : form_(form), design_(d), visible_(d.visible), enabled_(d.enabled), caption_(d.caption), text_(d.text),
+      backColor_(d.backColor), foreColor_(d.foreColor), fillColor_(d.fillColor), borderColor_(d.borderColor),
+      shape_(d.shape), left_(d.left), top_(d.top), width_(d.width), height_(d.height), interval_(d.interval) {
+    if (d.picture) picture_ = Picture::decode(pictureData(form.name(), *d.picture));
+    if (d.kind == Kind::Line) { // a line's box, for redrawing
+        left_ = std::min(d.x1, d.x2), top_ = std::min(d.y1, d.y2);
+        width_ = std::abs(d.x2 - d.x1), height_ = std::abs(d.y2 - d.y1);
+    }
+    if (d.kind == Kind::Image && !d.stretch && !picture_.isEmpty()) {
+        // Without Stretch the element takes its picture's size, 2 pixels more on each side with a border.
+        const int extra = d.borderStyle == 1 ? 4 : 0;
+        width_ = pixelsToTwips(picture_.size().width() + extra);
+        height_ = pixelsToTwips(picture_.size().height() + extra);
+    }
+    applyAutoSize();
+}
+
+Control::~Control() {
+    if (timer_) timer_->kill();
+}
+
+int Control::toUnit(int twips) const { return form_.pixelUnits() ? twipsToPixels(twips) : twips; }
+int Control::fromUnit(int v) const { return form_.pixelUnits() ? pixelsToTwips(v) : v; }
+
+int Control::left() const { return toUnit(left_); }
+int Control::top() const { return toUnit(top_); }
+int Control::width() const { return toUnit(width_); }
+int Control::height() const { return toUnit(height_); }
+void Control::setLeft(int v) { left_ = fromUnit(v), changed(); }
+void Control::setTop(int v) { top_ = fromUnit(v), changed(); }
+void Control::setWidth(int v) { width_ = fromUnit(v), changed(); }
+void Control::setHeight(int v) { height_ = fromUnit(v), changed(); }
+void Control::move(int l, int t) { left_ = fromUnit(l), top_ = fromUnit(t), changed(); }
+
+void Control::setVisible(bool on) { visible_ = on, changed(); }
+void Control::setEnabled(bool on) {
+    enabled_ = on;
+    if (kind() == Kind::Timer) restartTimer();
+    changed();
+}
+void Control::setPicture(const Picture& p) {
+    picture_ = p;
+    if (kind() == Kind::Image && !design_.stretch && !p.isEmpty()) {
+        const int extra = design_.borderStyle == 1 ? 4 : 0;
+        width_ = pixelsToTwips(p.size().width() + extra);
+        height_ = pixelsToTwips(p.size().height() + extra);
+    }
+    applyAutoSize();
+    changed();
+}
+void Control::setCaption(const QString& c) { caption_ = c, changed(); }
+void Control::setText(const QString& t) {
+    if (text_ == t) return;
+    text_ = t;
+    changed();
+}
+void Control::setBackColor(OleColor c) { backColor_ = c, changed(); }
+void Control::setFillColor(OleColor c) { fillColor_ = c, changed(); }
+void Control::setBorderColor(OleColor c) { borderColor_ = c, changed(); }
+void Control::setShape(int s) { shape_ = s, changed(); }
+void Control::setInterval(int ms) {
+    interval_ = ms;
+    if (kind() == Kind::Timer) restartTimer();
+}
+
+void Control::restartTimer() {
+    if (timer_) timer_->configure(enabled_, interval_);
+}
+
+void Control::applyAutoSize() {
+    if (kind() != Kind::PictureBox || !design_.autoSize || picture_.isEmpty()) return;
+    const int extra = design_.borderStyle != 0 ? 4 : 0;
+    width_ = pixelsToTwips(picture_.size().width() + extra);
+    height_ = pixelsToTwips(picture_.size().height() + extra);
+}
+
+bool Control::takesClicks() const {
+    switch (kind()) {
+    case Kind::Timer:
+    case Kind::Line:
+    case Kind::Shape:
+    case Kind::Menu: return false;
+    default: return visible_ && enabled_;
+    }
+}
+
+void Control::changed() {
+    if (action_) {
+        action_->setText(caption_);
+        action_->setEnabled(enabled_);
+        action_->setVisible(visible_);
+        return;
+    }
+    if (widget_) {
+        widget_->setGeometry(pixelRect(*this));
+        widget_->setVisible(visible_);
+        switch (kind()) {
+        case Kind::CommandButton: {
+            auto* b = static_cast<ButtonWidget*>(widget_);
+            if (b->text() != caption_) b->setText(caption_);
+            b->setEnabled(enabled_);
+            break;
+        }
+        case Kind::TextBox: static_cast<TextBoxWidget*>(widget_)->refresh(); break;
+        case Kind::OptionButton: static_cast<OptionWidget*>(widget_)->refresh(); widget_->setEnabled(enabled_); break;
+        case Kind::Frame: static_cast<FrameWidget*>(widget_)->refresh(); widget_->setEnabled(enabled_); break;
+        default: widget_->setEnabled(enabled_); break;
+        }
+        widget_->update();
+        return;
+    }
+    if (kind() != Kind::Timer && form_.isLoaded()) form_.hWnd()->canvas()->update();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Form
+
+Form::Form(QString name) : name_(std::move(name)) {}
+
+Form::~Form() { destroyWindow(); }
+
+const WindowDesign& Form::design() const { return designOf(name_); }
+
+void Form::load() {
+    if (window_ || loading_) return;
+    loading_ = true;
+    const WindowDesign& d = design();
+    window_ = new FormWindow(*this, d);
+    if (d.icon) {
+        const Picture icon = Picture::decode(pictureData(name_, *d.icon));
+        if (const QImage* img = icon.image()) window_->setWindowIcon(QIcon(QPixmap::fromImage(*img)));
+    }
+    Canvas* canvas = window_->canvas();
+    for (const ElementDesign& ed : d.elements) {
+        controls_.push_back(std::make_unique<Control>(*this, ed));
+        byName_[ed.name.toLower()] = controls_.back().get();
+    }
+    // Windowed elements: the one listed first lies in front, so they are created back to front.
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        Control& c = **it;
+        switch (c.kind()) {
+        case Kind::PictureBox: c.widget_ = new PictureBoxWidget(c, canvas); break;
+        case Kind::CommandButton: c.widget_ = new ButtonWidget(c, canvas); break;
+        case Kind::TextBox: c.widget_ = new TextBoxWidget(c, canvas); break;
+        case Kind::OptionButton: c.widget_ = new OptionWidget(c, canvas); break;
+        case Kind::Frame: c.widget_ = new FrameWidget(c, canvas); break;
+        case Kind::Timer: {
+            const QString timerName = c.name();
+            c.timer_ = new TimerCore([this, timerName] { dispatch(timerName, Event::Timer); }, window_);
+            break;
+        }
+        default: break;
+        }
+        if (c.widget_) c.changed();
+    }
+    // Keyboard focus follows TabIndex.
+    std::vector<Control*> tabbed;
+    for (const auto& c : controls_)
+        if (c->widget_) tabbed.push_back(c.get());
+    std::stable_sort(tabbed.begin(), tabbed.end(),
+                     [](Control* a, Control* b) { return a->design().tabIndex < b->design().tabIndex; });
+    for (size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(tabbed[i - 1]->widget_, tabbed[i]->widget_);
+    window_->buildMenus();
+    window_->adjustSize();
+    // Timers enabled in the design count from now; none can tick before the running handler returns.
+    for (const auto& c : controls_)
+        if (c->timer_) c->restartTimer();
+    loading_ = false;
+    Form_Load();
+}
+
+void Form::destroyWindow() {
+    if (!window_) return;
+    for (const auto& c : controls_)
+        if (c->timer_) c->timer_->kill();
+    FormWindow* w = window_;
+    window_ = nullptr;
+    byName_.clear();
+    controls_.clear();
+    w->hide();
+    // The window may be closing from inside one of its own handlers: delete it once that has returned.
+    w->deleteLater();
+}
+
+void Form::Show() {
+    load();
+    if (!window_) return;
+    if (!window_->isVisible()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect avail = screen->availableGeometry();
+            const QSize size = window_->sizeHint().expandedTo(window_->minimumSizeHint());
+            window_->move(avail.center() - QPoint(size.width() / 2, size.height() / 2));
+        }
+        window_->show();
+    }
+    window_->raise();
+    window_->activateWindow();
+}
+
+void Form::setCaption(const QString& caption) {
+    load();
+    if (window_) window_->setWindowTitle(caption);
+}
+
+QString Form::caption() {
+    load();
+    return window_ ? window_->windowTitle() : QString();
+}
+
+int Form::ScaleHeight() {
+    const int twips = design().clientHeight;
+    return pixelUnits() ? twipsToPixels(twips) : twips;
+}
+
+FormWindow* Form::hWnd() {
+    load();
+    return window_;
+}
+
+bool Form::isShown() const { return window_ && window_->isVisible(); }
+
+void Form::UnloadMe() {
+    if (!window_) return;
+    destroyWindow();
+    Forms::instance().windowClosed();
+}
+
+void Form::closedByUser() { UnloadMe(); }
+
+Control& Form::el(const QString& name) {
+    load();
+    auto it = byName_.find(name.toLower());
+    if (it == byName_.end())
+        throw DesignError(("window " + name_ + " has no element " + name).toStdString());
+    return *it->second;
+}
+
+Control* Form::find(const QString& name) const {
+    auto it = byName_.find(name.toLower());
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+void Form::on(const QString& element, Event event, Handler handler) {
+    handlers_[{element.toLower(), event}] = std::move(handler);
+}
+
+void Form::onDrop(const QString& element, DropHandler handler) { dropHandlers_[element.toLower()] = std::move(handler); }
+
+bool Form::hasHandler(const QString& element, Event event) const {
+    if (event == Event::DragDrop) return dropHandlers_.count(element.toLower()) > 0;
+    return handlers_.count({element.toLower(), event}) > 0;
+}
+
+std::vector<std::pair<QString, Event>> Form::bindings() const {
+    std::vector<std::pair<QString, Event>> out;
+    for (const auto& [key, h] : handlers_) out.push_back(key);
+    for (const auto& [key, h] : dropHandlers_) out.emplace_back(key, Event::DragDrop);
+    return out;
+}
+
+void Form::dispatch(const QString& element, Event event) {
+    auto it = handlers_.find({element.toLower(), event});
+    if (it == handlers_.end()) return;
+    Handler h = it->second; // the handler may close this window; keep it alive while it runs
+    h();
+}
+
+void Form::dispatchDrop(const QString& target, Control& source) {
+    auto it = dropHandlers_.find(target.toLower());
+    if (it == dropHandlers_.end()) return;
+    DropHandler h = it->second;
+    h(source);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Forms
+
+Forms& Forms::instance() {
+    static Forms forms;
+    return forms;
+}
+
+void Forms::add(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
+
+bool Forms::known(const QString& name) const { return factories_.count(name) > 0; }
+
+QStringList Forms::names() const {
+    QStringList out;
+    for (const auto& [name, f] : factories_) out << name;
+    return out;
+}
+
+Form& Forms::byName(const QString& name) {
+    auto it = instances_.find(name);
+    if (it != instances_.end()) return *it->second;
+    auto f = factories_.find(name);
+    if (f == factories_.end()) throw DesignError(("no window named " + name).toStdString());
+    return *instances_.emplace(name, f->second()).first->second;
+}
+
+std::vector<Form*> Forms::loaded() const {
+    std::vector<Form*> out;
+    for (const auto& [name, form] : instances_)
+        if (form->isLoaded()) out.push_back(form.get());
+    return out;
+}
+
+void Forms::End() {
+    for (Form* f : loaded()) f->destroyWindow();
+    if (quit_) quit_();
+    else QCoreApplication::exit(0);
+}
+
+void Forms::windowClosed() {
+    for (Form* f : loaded())
+        if (f->isShown()) return;
+    if (quit_) quit_();
+    else QCoreApplication::exit(0);
+}
+
+void Forms::reset() {
+    for (Form* f : loaded()) f->destroyWindow();
+    instances_.clear();
+}
+
+void flushScreen() {
+    for (Form* f : Forms::instance().loaded())
+        if (f->isShown()) f->hWnd()->repaint();
+}
+
+} // namespace ui

@@ -1,0 +1,472 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "ui/Widgets.h"
+
+#include "ui/Units.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <map>
+
+namespace ui {
+
+namespace {
+
+QFont fontOf(const Control& c) { return toQFont(c.design().font.value_or(c.form().design().font)); }
+
+int textFlags(int alignment) {
+    switch (alignment) {
+    case 1: return Qt::AlignRight;
+    case 2: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+// The outline that follows the pointer during a drag; it lies over everything and takes no input.
+class DragOverlay : public QWidget {
+public:
+    explicit DragOverlay(Canvas* canvas) : QWidget(canvas), canvas_(canvas) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const DragState* d = canvas_->drag();
+        if (!d) return;
+        QPainter p(this);
+        QPen pen(Qt::black, 1, Qt::DotLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(d->outline.adjusted(0, 0, -1, -1));
+        p.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        p.drawRect(d->outline.adjusted(1, 1, -2, -2));
+    }
+
+private:
+    Canvas* canvas_;
+};
+
+} // namespace
+
+QRect pixelRect(const Control& c) {
+    return QRect(twipsToPixels(c.leftTwips()), twipsToPixels(c.topTwips()), twipsToPixels(c.widthTwips()),
+                 twipsToPixels(c.heightTwips()));
+}
+
+void drawSunkenEdge(QPainter& p, const QRect& r) {
+    const QPalette pal = QApplication::palette();
+    const int x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
+    p.setPen(pal.color(QPalette::Dark));
+    p.drawLine(x0, y0, x1 - 1, y0);
+    p.drawLine(x0, y0, x0, y1 - 1);
+    p.setPen(pal.color(QPalette::Light));
+    p.drawLine(x0, y1, x1, y1);
+    p.drawLine(x1, y0, x1, y1);
+    p.setPen(pal.color(QPalette::Shadow));
+    p.drawLine(x0 + 1, y0 + 1, x1 - 2, y0 + 1);
+    p.drawLine(x0 + 1, y0 + 1, x0 + 1, y1 - 2);
+    p.setPen(pal.color(QPalette::Midlight));
+    p.drawLine(x0 + 1, y1 - 1, x1 - 1, y1 - 1);
+    p.drawLine(x1 - 1, y0 + 1, x1 - 1, y1 - 1);
+}
+
+void drawRaisedEdge(QPainter& p, const QRect& r) {
+    const QPalette pal = QApplication::palette();
+    const int x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
+    p.setPen(pal.color(QPalette::Light));
+    p.drawLine(x0, y0, x1 - 1, y0);
+    p.drawLine(x0, y0, x0, y1 - 1);
+    p.setPen(pal.color(QPalette::Shadow));
+    p.drawLine(x0, y1, x1, y1);
+    p.drawLine(x1, y0, x1, y1);
+    p.setPen(pal.color(QPalette::Midlight));
+    p.drawLine(x0 + 1, y0 + 1, x1 - 2, y0 + 1);
+    p.drawLine(x0 + 1, y0 + 1, x0 + 1, y1 - 2);
+    p.setPen(pal.color(QPalette::Dark));
+    p.drawLine(x0 + 1, y1 - 1, x1 - 1, y1 - 1);
+    p.drawLine(x1 - 1, y0 + 1, x1 - 1, y1 - 1);
+}
+
+void paintGraphical(QPainter& p, const Control& c) {
+    const ElementDesign& d = c.design();
+    const QRect r = pixelRect(c);
+    switch (c.kind()) {
+    case Kind::Image: {
+        const bool border = d.borderStyle == 1;
+        const QRect inside = border ? r.adjusted(2, 2, -2, -2) : r;
+        if (const QImage* img = c.picture().image()) {
+            if (d.stretch) {
+                p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+                p.drawImage(inside, *img);
+            } else {
+                p.save();
+                p.setClipRect(inside);
+                p.drawImage(inside.topLeft(), *img);
+                p.restore();
+            }
+        }
+        if (border) drawSunkenEdge(p, r);
+        break;
+    }
+    case Kind::Label: {
+        if (d.backStyle != 0) p.fillRect(r, resolveColor(c.backColor()));
+        const bool border = d.borderStyle == 1;
+        if (border) drawSunkenEdge(p, r);
+        p.setFont(fontOf(c));
+        p.setPen(resolveColor(c.foreColor()));
+        const QRect textRect = border ? r.adjusted(2, 2, -2, -2) : r;
+        p.drawText(textRect, textFlags(d.alignment) | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                   c.caption());
+        break;
+    }
+    case Kind::Line: {
+        static const std::map<int, Qt::PenStyle> styles = {{0, Qt::NoPen},      {1, Qt::SolidLine},
+                                                           {2, Qt::DashLine},   {3, Qt::DotLine},
+                                                           {4, Qt::DashDotLine}, {5, Qt::DashDotDotLine},
+                                                           {6, Qt::SolidLine}};
+        QPen pen(resolveColor(c.borderColor()), std::max(1, d.borderWidth),
+                 styles.count(d.borderStyle) ? styles.at(d.borderStyle) : Qt::SolidLine);
+        pen.setCapStyle(Qt::RoundCap);
+        p.setPen(pen);
+        p.drawLine(QPointF(d.x1 / double(kTwipsPerPixel), d.y1 / double(kTwipsPerPixel)),
+                   QPointF(d.x2 / double(kTwipsPerPixel), d.y2 / double(kTwipsPerPixel)));
+        break;
+    }
+    case Kind::Shape: {
+        QRectF box = r;
+        const int shape = c.shape();
+        if (shape == 1 || shape == 3 || shape == 5) { // square, circle, rounded square: centred, side = the shorter
+            const qreal side = std::min(box.width(), box.height());
+            box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+        }
+        const int bw = std::max(1, d.borderWidth);
+        if (d.borderStyle != 0) box.adjust(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
+        auto outline = [&](QPainter& q) {
+            if (shape == 2 || shape == 3) q.drawEllipse(box);
+            else if (shape == 4 || shape == 5) q.drawRoundedRect(box, box.width() / 8, box.height() / 8);
+            else q.drawRect(box);
+        };
+        p.setRenderHint(QPainter::Antialiasing, shape >= 2);
+        p.setPen(Qt::NoPen);
+        if (d.backStyle == 1) {
+            p.setBrush(resolveColor(c.backColor()));
+            outline(p);
+        }
+        static const std::map<int, Qt::BrushStyle> fills = {{0, Qt::SolidPattern},   {2, Qt::HorPattern},
+                                                            {3, Qt::VerPattern},     {4, Qt::BDiagPattern},
+                                                            {5, Qt::FDiagPattern},   {6, Qt::CrossPattern},
+                                                            {7, Qt::DiagCrossPattern}};
+        if (fills.count(d.fillStyle)) {
+            p.setBrush(QBrush(resolveColor(c.fillColor()), fills.at(d.fillStyle)));
+            outline(p);
+        }
+        if (d.borderStyle != 0) {
+            static const std::map<int, Qt::PenStyle> styles = {{1, Qt::SolidLine},   {2, Qt::DashLine},
+                                                               {3, Qt::DotLine},     {4, Qt::DashDotLine},
+                                                               {5, Qt::DashDotDotLine}, {6, Qt::SolidLine}};
+            p.setPen(QPen(resolveColor(c.borderColor()), bw,
+                          styles.count(d.borderStyle) ? styles.at(d.borderStyle) : Qt::SolidLine));
+            p.setBrush(Qt::NoBrush);
+            outline(p);
+        }
+        p.setRenderHint(QPainter::Antialiasing, false);
+        break;
+    }
+    default: break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+FormWindow::FormWindow(Form& form, const WindowDesign& design) : form_(form) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
+    if (design.minButton) flags |= Qt::WindowMinimizeButtonHint;
+    if (design.maxButton) flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+    setWindowTitle(design.caption);
+    canvas_ = new Canvas(form, this);
+    canvas_->setFixedSize(twipsToPixels(design.clientWidth), twipsToPixels(design.clientHeight));
+    setCentralWidget(canvas_);
+    setFont(toQFont(design.font));
+}
+
+void FormWindow::buildMenus() {
+    std::map<QString, QMenu*> menuOf; // lower-case element name -> its drop-down
+    std::map<QString, bool> hasChildren;
+    for (const auto& c : form_.controls())
+        if (c->kind() == Kind::Menu && !c->design().parent.isEmpty()) hasChildren[c->design().parent.toLower()] = true;
+    if (hasChildren.empty() && std::none_of(form_.controls().begin(), form_.controls().end(),
+                                            [](const auto& c) { return c->kind() == Kind::Menu; }))
+        return;
+    QMenuBar* bar = menuBar();
+    for (const auto& c : form_.controls()) {
+        if (c->kind() != Kind::Menu) continue;
+        const QString key = c->name().toLower();
+        const QString parentKey = c->design().parent.toLower();
+        QMenu* parentMenu = parentKey.isEmpty() ? nullptr : menuOf[parentKey];
+        const QString caption = c->caption();
+        QAction* action = nullptr;
+        if (hasChildren.count(key)) {
+            QMenu* menu = parentMenu ? parentMenu->addMenu(caption) : bar->addMenu(caption);
+            menuOf[key] = menu;
+            action = menu->menuAction();
+        } else if (caption == QLatin1String("-") && parentMenu) {
+            action = parentMenu->addSeparator();
+        } else {
+            action = parentMenu ? parentMenu->addAction(caption) : bar->addAction(caption);
+            Form* f = &form_;
+            const QString name = c->name();
+            QObject::connect(action, &QAction::triggered, action, [f, name] { f->dispatch(name, Event::Click); });
+        }
+        action->setEnabled(c->enabled());
+        action->setVisible(c->visible());
+        c->action_ = action;
+    }
+}
+
+QList<QMenu*> FormWindow::menus() const { return findChildren<QMenu*>(); }
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    form_.closedByUser();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+Canvas::Canvas(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+    overlay_ = new DragOverlay(this);
+    overlay_->hide();
+}
+
+Control* Canvas::elementAt(QPoint pos) const {
+    // Windowed elements lie in front of graphical ones; within a layer the earlier element is in front.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& c : form_.controls()) {
+            const Kind k = c->kind();
+            if (k == Kind::Timer || k == Kind::Menu || k == Kind::Line || k == Kind::Shape) continue;
+            if (isWindowed(k) != (pass == 0) || !c->visible()) continue;
+            if (pixelRect(*c).contains(pos)) return c.get();
+        }
+    }
+    return nullptr;
+}
+
+void Canvas::beginDrag(Control& source, QPoint posInCanvas) {
+    const QRect r = pixelRect(source);
+    drag_ = DragState{source.widget(), source.name(), posInCanvas - r.topLeft(), r};
+    overlay_->setGeometry(rect());
+    overlay_->raise();
+    overlay_->show();
+    overlay_->update();
+}
+
+void Canvas::moveDrag(QPoint posInCanvas) {
+    if (!drag_) return;
+    drag_->outline.moveTopLeft(posInCanvas - drag_->grabOffset);
+    overlay_->update();
+}
+
+void Canvas::endDrag(QPoint posInCanvas) {
+    if (!drag_) return;
+    const QString source = drag_->source;
+    drag_.reset();
+    overlay_->hide();
+    if (!rect().contains(posInCanvas)) return; // released outside the window
+    Control* target = elementAt(posInCanvas);
+    if (!target || !target->takesClicks()) return;
+    Control* src = form_.find(source);
+    if (!src) return;
+    form_.dispatchDrop(target->name(), *src);
+}
+
+void Canvas::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), resolveColor(form_.design().backColor));
+    const auto& controls = form_.controls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        const Control& c = **it;
+        if (isWindowed(c.kind()) || !c.visible()) continue;
+        paintGraphical(p, c);
+    }
+}
+
+void Canvas::mousePressEvent(QMouseEvent* e) {
+    pressed_.clear();
+    if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton) return;
+    if (Control* c = elementAt(e->position().toPoint()); c && c->takesClicks()) pressed_ = c->name();
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* e) {
+    const QString pressed = std::exchange(pressed_, QString());
+    if (pressed.isEmpty()) return;
+    Control* c = elementAt(e->position().toPoint());
+    if (c && c->takesClicks() && c->name() == pressed) form_.dispatch(pressed, Event::Click);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+PictureBoxWidget::PictureBoxWidget(Control& control, Canvas* canvas)
+    : QWidget(canvas), control_(control), canvas_(canvas) {
+    setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void PictureBoxWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), resolveColor(control_.backColor()));
+    const bool border = control_.design().borderStyle != 0;
+    const QRect inside = border ? rect().adjusted(2, 2, -2, -2) : rect();
+    if (const QImage* img = control_.picture().image()) {
+        p.setClipRect(inside);
+        p.drawImage(inside.topLeft(), *img);
+        p.setClipping(false);
+    }
+    if (border) drawSunkenEdge(p, rect());
+}
+
+void PictureBoxWidget::mousePressEvent(QMouseEvent* e) {
+    pressedButton_ = e->button();
+    if (e->button() == Qt::LeftButton && control_.design().dragMode == 1) {
+        pressedButton_ = Qt::NoButton; // a draggable box starts a drag and gets no Click
+        canvas_->beginDrag(control_, mapTo(canvas_, e->position().toPoint()));
+    }
+}
+
+void PictureBoxWidget::mouseMoveEvent(QMouseEvent* e) {
+    if (canvas_->dragging()) canvas_->moveDrag(mapTo(canvas_, e->position().toPoint()));
+}
+
+void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (canvas_->dragging() && e->button() == Qt::LeftButton) {
+        canvas_->endDrag(mapTo(canvas_, e->position().toPoint()));
+        return;
+    }
+    const Qt::MouseButton pressed = std::exchange(pressedButton_, Qt::NoButton);
+    if (pressed != e->button() || (pressed != Qt::LeftButton && pressed != Qt::RightButton)) return;
+    if (rect().contains(e->position().toPoint())) control_.form().dispatch(control_.name(), Event::Click);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+ButtonWidget::ButtonWidget(Control& control, QWidget* parent) : QPushButton(parent), control_(control) {
+    setAttribute(Qt::WA_NoMousePropagation);
+    setFont(fontOf(control));
+    setText(control.caption());
+    Form* f = &control.form();
+    const QString name = control.name();
+    connect(this, &QPushButton::clicked, this, [f, name] { f->dispatch(name, Event::Click); });
+}
+
+void ButtonWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, resolveColor(control_.backColor()));
+    const bool down = isDown();
+    const int shift = down ? 1 : 0;
+    if (const QImage* img = control_.picture().image()) {
+        const QPoint at((r.width() - img->width()) / 2 + shift, (r.height() - img->height()) / 2 + shift);
+        p.setClipRect(r.adjusted(2, 2, -2, -2));
+        p.drawImage(at, *img);
+        p.setClipping(false);
+    }
+    if (!text().isEmpty()) {
+        p.setFont(font());
+        p.setPen(isEnabled() ? palette().color(QPalette::ButtonText)
+                             : palette().color(QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(r.adjusted(3 + shift, 3 + shift, -3 + shift, -3 + shift),
+                   Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    }
+    if (down) {
+        p.setPen(palette().color(QPalette::Shadow));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawRect(r.adjusted(1, 1, -2, -2));
+    } else {
+        drawRaisedEdge(p, r);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect opt;
+        opt.initFrom(this);
+        opt.rect = r.adjusted(4, 4, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, this);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+TextBoxWidget::TextBoxWidget(Control& control, QWidget* parent) : QLineEdit(parent), control_(control) {
+    setAttribute(Qt::WA_NoMousePropagation);
+    setFont(fontOf(control));
+    setAlignment(Qt::Alignment(textFlags(control.design().alignment)) | Qt::AlignVCenter);
+    setFrame(control.design().borderStyle != 0);
+    Control* c = &control;
+    connect(this, &QLineEdit::textEdited, this, [c](const QString& t) { c->setText(t); });
+    refresh();
+}
+
+void TextBoxWidget::refresh() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, resolveColor(control_.backColor()));
+    pal.setColor(QPalette::Active, QPalette::Text, resolveColor(control_.foreColor()));
+    pal.setColor(QPalette::Inactive, QPalette::Text, resolveColor(control_.foreColor()));
+    setPalette(pal);
+    if (text() != control_.text()) setText(control_.text());
+    setEnabled(control_.enabled());
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+OptionWidget::OptionWidget(Control& control, QWidget* parent) : QRadioButton(parent), control_(control) {
+    setAttribute(Qt::WA_NoMousePropagation);
+    setAutoExclusive(false);
+    setAutoFillBackground(true);
+    setFont(fontOf(control));
+    Control* c = &control;
+    connect(this, &QRadioButton::clicked, this, [this, c] {
+        if (wasChecked_) return; // clicking the selected option changes nothing
+        // One group per window, whatever frame the options lie over.
+        for (const auto& other : c->form().controls())
+            if (other.get() != c && other->kind() == Kind::OptionButton)
+                if (auto* w = static_cast<OptionWidget*>(other->widget())) w->setChecked(false);
+        c->form().dispatch(c->name(), Event::Click);
+    });
+    refresh();
+}
+
+void OptionWidget::refresh() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, resolveColor(control_.backColor()));
+    pal.setColor(QPalette::WindowText, resolveColor(control_.foreColor()));
+    pal.setColor(QPalette::ButtonText, resolveColor(control_.foreColor()));
+    setPalette(pal);
+    setText(control_.caption());
+}
+
+void OptionWidget::nextCheckState() {
+    wasChecked_ = isChecked();
+    setChecked(true);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+FrameWidget::FrameWidget(Control& control, QWidget* parent) : QGroupBox(parent), control_(control) {
+    setAttribute(Qt::WA_NoMousePropagation);
+    setAutoFillBackground(true);
+    setFont(fontOf(control));
+    refresh();
+}
+
+void FrameWidget::refresh() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, resolveColor(control_.backColor()));
+    pal.setColor(QPalette::WindowText, resolveColor(control_.foreColor()));
+    setPalette(pal);
+    setTitle(control_.caption());
+}
+
+} // namespace ui
