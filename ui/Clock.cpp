@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QTimerEvent>
 
 namespace ui {
@@ -32,12 +33,11 @@ void FakeClock::stop(TimerCore* timer) { timers_.erase(timer); }
 
 void FakeClock::advance(int ms) {
     now_ += ms;
-    // Copy first: a timer may be stopped or started by a tick delivered later, never during this loop.
     for (auto& [timer, entry] : timers_) {
-        while (entry.next <= now_) {
-            timer->due();
-            entry.next += entry.interval;
-        }
+        if (entry.next > now_) continue;
+        while (entry.next <= now_) entry.next += entry.interval;
+        // Like a real timer, the period is noticed by the event loop, not by whoever moved the clock.
+        QTimer::singleShot(0, timer, [timer] { timer->due(); });
     }
 }
 

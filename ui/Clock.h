@@ -22,7 +22,8 @@ public:
 Clock& clock();
 void setClock(Clock* clock); // nullptr restores the real clock
 
-// A clock moved by hand: advance() makes every period that falls within it due.
+// A clock moved by hand: advance() makes every period that falls within it due; the event loop notices them at
+// its next pass, as it does the real clock's.
 class FakeClock : public Clock {
 public:
     void start(TimerCore* timer, int intervalMs) override;

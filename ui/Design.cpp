@@ -319,7 +319,22 @@ WindowDesign parseDesign(const QString& source, const QString& sourceName) {
     return w;
 }
 
-QString designFolder(const QString& windowName) { return QStringLiteral(":/designs/") + windowName; }
+namespace {
+QStringList& designRoots() {
+    static QStringList roots{QStringLiteral(":/designs")};
+    return roots;
+}
+} // namespace
+
+void addDesignRoot(const QString& folder) { designRoots().append(folder); }
+
+QString designFolder(const QString& windowName) {
+    for (const QString& root : designRoots()) {
+        const QString folder = root + '/' + windowName;
+        if (QFile::exists(folder + '/' + windowName + ".form")) return folder;
+    }
+    return designRoots().front() + '/' + windowName;
+}
 
 const WindowDesign& designOf(const QString& windowName) {
     static std::map<QString, std::unique_ptr<WindowDesign>> cache;
@@ -336,8 +351,9 @@ const WindowDesign& designOf(const QString& windowName) {
 
 QStringList embeddedDesignNames() {
     QStringList names;
-    for (const QString& dir : QDir(QStringLiteral(":/designs")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (QFile::exists(designFolder(dir) + '/' + dir + ".form")) names << dir;
+    const QString root = designRoots().front();
+    for (const QString& dir : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFile::exists(root + '/' + dir + '/' + dir + ".form")) names << dir;
     return names;
 }
 

@@ -95,10 +95,12 @@ struct DesignError : std::runtime_error {
 // value, or a second element of the same name (letter case ignored).
 WindowDesign parseDesign(const QString& text, const QString& sourceName = QString());
 
-// The embedded designs: ":/designs/<Name>/<Name>.form" and its pictures beside it.
+// The embedded designs: ":/designs/<Name>/<Name>.form" and its pictures beside it. Tests add folders of their
+// own designs, searched after the embedded ones.
+void addDesignRoot(const QString& folder);
 QString designFolder(const QString& windowName);
 const WindowDesign& designOf(const QString& windowName); // parsed once, then kept; throws DesignError
-QStringList embeddedDesignNames();
+QStringList embeddedDesignNames(); // the program's own designs only
 QByteArray pictureData(const QString& windowName, const PictureRef& ref); // empty if missing
 
 } // namespace ui

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Shared test fixture: a program folder of our own with a Sonido folder, a sound player that only records (and
+// can act while a sound "plays"), a clock moved by hand, and a fresh set of window instances for every test.
+#pragma once
+
+#include "sound/modPlay.h"
+#include "ui/Clock.h"
+#include "ui/Form.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+class QWidget;
+
+namespace testing_support {
+
+class FakeSound : public sound::Backend {
+public:
+    void playFile(const QString& path) override {
+        played.push_back(QFileInfo(path).fileName());
+        if (during) during(QFileInfo(path).fileName());
+    }
+    std::vector<QString> played; // file names, in order
+    std::function<void(const QString&)> during;
+};
+
+class RuntimeTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes "Sonido/<name>" exist in the program folder (empty: the fake player never reads it).
+    void addSound(const QString& name);
+    // Delivers everything queued: posted events, timer ticks and window-system input.
+    static void settle();
+
+    ui::Forms& forms() { return ui::Forms::instance(); }
+
+    QTemporaryDir programFolder;
+    FakeSound sound;
+    ui::FakeClock clock;
+    int quits = 0;
+};
+
+// Pixel colour of a widget as it is drawn now.
+QColor pixelOf(QWidget* widget, QPoint at);
+// Pixel colour of a shown window as it stands on the screen (the platform's own copy of the window).
+QColor screenPixelOf(QWidget* window, QPoint at);
+
+} // namespace testing_support
