@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The main window's start-up, its menu bar, and the help windows.
+#include "app/Application.h"
+#include "shell/MenuProyecto.h"
+#include "tests/support/Fixture.h"
+#include "ui/Widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+using namespace testing_support;
+
+namespace {
+
+const QString kCaption = QStringLiteral("Menú Vostremi - Aprender  en  Forma  Entretenida ");
+
+class Shell : public RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        app::initRuntime();
+        sound::setBeforePlayHook(&ui::flushScreen);
+        for (const char* name : {"VaritaMagica.wav", "ClickPen.wav", "ClickSalir.wav"}) addSound(name);
+    }
+    shell::MenuProyecto& main() { return forms().get<shell::MenuProyecto>("MenuProyecto"); }
+    shell::MenuProyecto& started() {
+        app::start();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(main().hWnd()));
+        sound.played.clear();
+        return main();
+    }
+    void choose(const char* item) {
+        main().el(item).action()->trigger();
+        settle();
+    }
+    static int shownWindowsTitled(const QString& title) {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == title) ++n;
+        return n;
+    }
+};
+
+TEST_F(Shell, StartUpSetsEverythingThenPlaysTheWelcomeBeforeTheWindowShows) {
+    bool shownDuringSound = true;
+    QString captionDuringSound, titleDuringSound, menuSheet;
+    sound.during = [&](const QString&) {
+        shownDuringSound = main().isShown();
+        captionDuringSound = main().hWnd()->windowTitle();
+        titleDuringSound = main().el("LblTituloEstab").caption();
+        menuSheet = main().hWnd()->menuBar()->styleSheet();
+    };
+    app::start();
+    EXPECT_EQ(sound.played, std::vector<QString>{"VaritaMagica.wav"});
+    EXPECT_FALSE(shownDuringSound);
+    EXPECT_EQ(captionDuringSound, kCaption);
+    EXPECT_EQ(titleDuringSound, "Aprender  en  Forma  Entretenida");
+    EXPECT_TRUE(menuSheet.contains("#ffe1ff")) << menuSheet.toStdString();
+    EXPECT_TRUE(main().isShown());
+    EXPECT_EQ(main().Nombre, "Aprender  en  Forma  Entretenida");
+}
+
+TEST_F(Shell, WithoutTheWelcomeSoundTheWindowShowsAtOnce) {
+    QFile::remove(programFolder.path() + "/Sonido/VaritaMagica.wav");
+    app::start();
+    EXPECT_TRUE(sound.played.empty());
+    EXPECT_TRUE(main().isShown());
+}
+
+TEST_F(Shell, TheBarAndEveryDropDownShareOneColourApartFromTheClientArea) {
+    shell::MenuProyecto& m = started();
+    QMenuBar* bar = m.hWnd()->menuBar();
+    const QImage barImage = bar->grab().toImage();
+    EXPECT_EQ(barImage.pixelColor(barImage.width() - 5, barImage.height() / 2), QColor(255, 225, 255));
+    const QList<QMenu*> menus = m.hWnd()->menus();
+    ASSERT_FALSE(menus.isEmpty());
+    for (QMenu* menu : menus) {
+        menu->popup(QPoint(0, 0));
+        const QImage image = menu->grab().toImage();
+        EXPECT_EQ(image.pixelColor(image.width() - 4, image.height() - 4), QColor(255, 225, 255))
+            << menu->title().toStdString();
+        menu->hide();
+    }
+    EXPECT_EQ(pixelOf(m.hWnd()->canvas(), {5, 5}), QColor(255, 241, 255));
+}
+
+TEST_F(Shell, TheBarHoldsItsItemsInOrderAndTheBlankItemDoesNothing) {
+    shell::MenuProyecto& m = started();
+    QStringList bar;
+    for (QAction* a : m.hWnd()->menuBar()->actions()) bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"Vostremi", "Ayuda", "", "Finalizar"}));
+    choose("MnuEsp");
+    EXPECT_TRUE(sound.played.empty());
+    EXPECT_EQ(forms().loaded().size(), 1u);
+}
+
+TEST_F(Shell, HelpItemsOpenOneWindowEachSilentlyAndAceptarClosesItAfterItsSound) {
+    const std::pair<const char*, const char*> items[] = {
+        {"MnuObjetivo", "Objetivo"}, {"MnuAgradecimiento", "Agradecimiento"}, {"MnuAcercade", "Acerca de Ludexa"}};
+    started();
+    for (const auto& [item, title] : items) {
+        choose(item);
+        choose(item);
+        EXPECT_EQ(shownWindowsTitled(title), 1) << title;
+    }
+    EXPECT_TRUE(sound.played.empty());
+    for (const char* name : {"Objetivo", "Agradecimiento", "Acercade"}) {
+        ui::Form& f = forms().byName(name);
+        bool openDuringSound = false;
+        sound.during = [&](const QString&) { openDuringSound = f.isShown(); };
+        QTest::mouseClick(f.el("CmdAceptar").widget(), Qt::LeftButton);
+        settle();
+        EXPECT_TRUE(openDuringSound) << name;
+        EXPECT_FALSE(f.isLoaded()) << name;
+        EXPECT_EQ(sound.played.back(), "ClickSalir.wav");
+    }
+    EXPECT_TRUE(main().isShown());
+    EXPECT_EQ(quits, 0);
+}
+
+TEST_F(Shell, AboutShowsTheSubtitleEveryTime) {
+    started();
+    choose("MnuAcercade");
+    ui::Form& about = forms().byName("Acercade");
+    EXPECT_EQ(about.el("LblNombEstablecimiento").caption(), "Aprender  en  Forma  Entretenida");
+    about.el("LblNombEstablecimiento").setCaption("otra cosa");
+    choose("MnuAcercade");
+    EXPECT_EQ(about.el("LblNombEstablecimiento").caption(), "Aprender  en  Forma  Entretenida");
+    about.hWnd()->close();
+    EXPECT_FALSE(about.isLoaded());
+    EXPECT_TRUE(sound.played.empty()); // the close box is silent
+}
+
+TEST_F(Shell, FinalizarPlaysItsSoundToTheEndThenClosesEverything) {
+    started();
+    choose("MnuObjetivo");
+    bool openDuringSound = false;
+    sound.during = [&](const QString&) { openDuringSound = forms().byName("Objetivo").isShown(); };
+    choose("MnuFinalizar");
+    EXPECT_EQ(sound.played, std::vector<QString>{"ClickSalir.wav"});
+    EXPECT_TRUE(openDuringSound);
+    EXPECT_TRUE(forms().loaded().empty());
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(Shell, ClosingTheMainWindowLeavesTheOthersWorking) {
+    started();
+    choose("MnuObjetivo");
+    main().hWnd()->close();
+    EXPECT_EQ(quits, 0);
+    QTest::mouseClick(forms().byName("Objetivo").el("CmdAceptar").widget(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(Shell, ComenzarPlaysTheOpeningClick) {
+    shell::MenuProyecto& m = started();
+    QTest::mouseClick(m.el("CmdComenzar1").widget(), Qt::LeftButton);
+    EXPECT_EQ(sound.played, std::vector<QString>{"ClickPen.wav"});
+}
+
+} // namespace
