@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/MenuProyecto.h"
 
+#include "shell/GameButtons.h"
+#include "shell/GameMenu.h"
 #include "sound/modPlay.h"
 
 namespace shell {
@@ -13,6 +15,23 @@ MenuProyecto::MenuProyecto() : Form(QStringLiteral("MenuProyecto")) {
     on("MnuObjetivo", Event::Click, [this] { MnuObjetivo_Click(); });
     on("MnuAgradecimiento", Event::Click, [this] { MnuAgradecimiento_Click(); });
     on("MnuAcercade", Event::Click, [this] { MnuAcercade_Click(); });
+    for (const GameMenuItem& g : kGameMenu) {
+        const QString target = QString::fromUtf8(g.target);
+        const QString title = QString::fromUtf8(g.title);
+        on(QString::fromUtf8(g.item), Event::Click, [this, target, title] { AbrirJuego(target, title); });
+    }
+}
+
+void MenuProyecto::prepare() {
+    // Items whose game is not part of the program yet are shown disabled.
+    for (const GameMenuItem& g : kGameMenu)
+        if (!ui::Forms::instance().known(QString::fromUtf8(g.target))) el(QString::fromUtf8(g.item)).setEnabled(false);
+}
+
+void MenuProyecto::AbrirJuego(const QString& target, const QString& title) {
+    ui::Form& game = window(target);
+    game.setCaption(title + Nombre + QStringLiteral(" "));
+    game.Show();
 }
 
 void MenuProyecto::Form_Load() {
@@ -38,9 +57,7 @@ void MenuProyecto::SonidoBienvenida() { ReproducirSonidoRel(QStringLiteral("\\So
 
 void MenuProyecto::CmdComenzar1_Click() {
     ReproducirSonidoRel(QStringLiteral("\\Sonido\\ClickPen.wav"));
-    // The picture-button window joins the program later; until then the start button only sounds.
-    if (ui::Forms::instance().known(QStringLiteral("MenuVentanaPpalVostremi")))
-        ui::Forms::instance().byName(QStringLiteral("MenuVentanaPpalVostremi")).Show();
+    window(QStringLiteral("MenuVentanaPpalVostremi")).Show();
 }
 
 void MenuProyecto::MnuFinalizar_Click() {
@@ -48,12 +65,12 @@ void MenuProyecto::MnuFinalizar_Click() {
     ui::Forms::instance().End();
 }
 
-void MenuProyecto::MnuObjetivo_Click() { ui::Forms::instance().byName(QStringLiteral("Objetivo")).Show(); }
+void MenuProyecto::MnuObjetivo_Click() { window(QStringLiteral("Objetivo")).Show(); }
 
-void MenuProyecto::MnuAgradecimiento_Click() { ui::Forms::instance().byName(QStringLiteral("Agradecimiento")).Show(); }
+void MenuProyecto::MnuAgradecimiento_Click() { window(QStringLiteral("Agradecimiento")).Show(); }
 
 void MenuProyecto::MnuAcercade_Click() {
-    ui::Form& acercade = ui::Forms::instance().byName(QStringLiteral("Acercade"));
+    ui::Form& acercade = window(QStringLiteral("Acercade"));
     acercade.el("LblNombEstablecimiento").setCaption(Nombre);
     acercade.Show();
 }

@@ -186,6 +186,7 @@ void Form::load() {
     for (const auto& c : controls_)
         if (c->timer_) c->restartTimer();
     loading_ = false;
+    prepare();
     Form_Load();
 }
 

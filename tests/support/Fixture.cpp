@@ -25,7 +25,8 @@ void RuntimeTest::SetUp() {
     ui::installFontSubstitutions();
     static bool rootAdded = false;
     if (!rootAdded) {
-        ui::addDesignRoot(qEnvironmentVariable("VOSTREMI_SOURCE_DIR") + QStringLiteral("/tests/ui/designs"));
+        for (const char* dir : {"/tests/ui/designs", "/tests/shell/designs"})
+            ui::addDesignRoot(qEnvironmentVariable("VOSTREMI_SOURCE_DIR") + QString::fromLatin1(dir));
         rootAdded = true;
     }
     forms().setQuit([this] { ++quits; });

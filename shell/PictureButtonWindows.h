@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The picture-button window and the eight category windows: picture buttons that open games or categories with
+// the opening click, leaving the target's caption as it is, and "Salir".
+#pragma once
+
+#include "ui/Form.h"
+
+#include <array>
+
+namespace shell {
+
+struct PictureButton {
+    const char* window;
+    const char* button;
+    const char* target;
+};
+
+extern const std::array<PictureButton, 49> kPictureButtons;
+
+class PictureButtonWindow : public ui::Form {
+public:
+    explicit PictureButtonWindow(const QString& name);
+
+protected:
+    void prepare() override;
+};
+
+} // namespace shell
