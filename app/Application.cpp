@@ -2,6 +2,7 @@
 #include "app/Application.h"
 
 #include "designs/EmbeddedDesigns.h"
+#include "games/Games.h"
 #include "shell/Shell.h"
 #include "sound/modPlay.h"
 #include "ui/Form.h"
@@ -14,6 +15,7 @@ void initRuntime() {
     ui::installFontSubstitutions();
     sound::setBeforePlayHook(&ui::flushScreen);
     shell::registerWindows();
+    games::registerWindows();
 }
 
 void start() { ui::Forms::instance().byName(QStringLiteral("MenuProyecto")).Show(); }

@@ -100,9 +100,10 @@ class Row:
     ground: str
     options: dict[str, object] = field(default_factory=dict)
     subject: str = ""
+    source: str = "manifest.tsv"
 
     def where(self) -> str:
-        return f"manifest.tsv line {self.line} ({self.output})"
+        return f"{self.source} line {self.line} ({self.output})"
 
 
 # ---------------------------------------------------------------- manifest
@@ -287,11 +288,31 @@ def read_manifest(path: Path = MANIFEST) -> list[Row]:
                 errors.append(f"line {line_no}: {row.output} is already made on line {seen[key]}")
                 continue
             seen[key] = line_no
+            row.source = path.name
             rows.append(row)
     if not header_seen and not errors:
         errors.append("no header row")
     if errors:
         raise ManifestError("\n".join(f"{path.name} {e}" for e in errors))
+    return rows
+
+
+def read_manifests(main: Path = MANIFEST) -> list[Row]:
+    """The main manifest, then every manifests/*.tsv (one file per game family), as one list."""
+    paths = [main] + (sorted((main.parent / "manifests").glob("*.tsv")) if main == MANIFEST else [])
+    rows: list[Row] = []
+    seen: dict[str, Row] = {}
+    errors: list[str] = []
+    for path in paths:
+        for row in read_manifest(path):
+            key = row.output.lower()
+            if key in seen:
+                errors.append(f"{row.where()}: already made by {seen[key].where()}")
+                continue
+            seen[key] = row
+            rows.append(row)
+    if errors:
+        raise ManifestError("\n".join(errors))
     return rows
 
 
@@ -717,7 +738,7 @@ def main(argv: list[str]) -> int:
         return 2
 
     try:
-        rows = read_manifest(args.manifest)
+        rows = read_manifests(args.manifest)
     except ManifestError as exc:
         print(exc, file=sys.stderr)
         return 2
