@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <utility>
@@ -63,8 +62,9 @@ QString findEntry(const QString& folder, const QString& name, bool wantFolder) {
 // Follows the parts of `rest` (separated by backslashes or slashes) down from the folder `root`: every part
 // but the last must name a folder, the last a file. A "." or ".." part matches nothing.
 QString resolveParts(const QString& root, const QString& rest) {
-    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
-    const QStringList parts = rest.split(separators, Qt::SkipEmptyParts);
+    QString unified = rest;
+    unified.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QStringList parts = unified.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.isEmpty()) return {};
     QString current = root;
     for (qsizetype i = 0; i < parts.size(); ++i) {

@@ -33,9 +33,10 @@ bool SetMenuInfo(MenuHandle menu, const MENUINFO& info) {
     if (!menu || info.cbSize != sizeof(std::uint32_t) * 7) return false;
     if (!(info.fMask & MIM_BACKGROUND) || !info.hbrBack.valid) return true;
     const QColor back = resolveColor(info.hbrBack.color);
-    menu->setStyleSheet(sheetFor(QStringLiteral("QMenuBar"), back));
-    if (info.fMask & MIM_APPLYTOSUBMENUS)
-        for (QMenu* sub : menu->findChildren<QMenu*>()) sub->setStyleSheet(sheetFor(QStringLiteral("QMenu"), back));
+    // The drop-downs are children of the bar, so one sheet on the bar reaches every level of them.
+    QString sheet = sheetFor(QStringLiteral("QMenuBar"), back);
+    if (info.fMask & MIM_APPLYTOSUBMENUS) sheet += sheetFor(QStringLiteral("QMenu"), back);
+    menu->setStyleSheet(sheet);
     return true;
 }
 

@@ -168,7 +168,7 @@ const MenuRow kTree[] = {
 
 const QString kNombre = QStringLiteral("Aprender  en  Forma  Entretenida");
 
-// A game window of the tests: counts its loads and keeps a piece of game state in a label.
+// Stands in for a game window: counts its loads and keeps a piece of game state that its load routine resets.
 class Juego : public ui::Form {
 public:
     explicit Juego(const QString& name, std::optional<shell::GameButtons> buttons = std::nullopt) : Form(name) {
@@ -176,9 +176,10 @@ public:
     }
     void Form_Load() override {
         ++loads;
-        el("LblEstado").setCaption("inicio");
+        estado = "inicio";
     }
     int loads = 0;
+    QString estado;
 };
 
 class Navigation : public RuntimeTest {
@@ -249,7 +250,11 @@ TEST_F(Navigation, TheGameMenuHoldsTheWholeTreeInOrder) {
     std::vector<QString> walked;
     std::function<void(QMenu*, int)> walk = [&](QMenu* menu, int depth) {
         EXPECT_LE(depth, 3);
-        EXPECT_TRUE(menu->styleSheet().contains("#ffe1ff")) << menu->title().toStdString();
+        menu->popup(QPoint(0, 0));
+        const QImage image = menu->grab().toImage();
+        menu->hide();
+        EXPECT_EQ(image.pixelColor(image.width() - 4, image.height() - 4), QColor(255, 225, 255))
+            << menu->title().toStdString();
         for (QAction* a : menu->actions()) {
             walked.push_back(a->isSeparator() ? QStringLiteral("-") : a->text());
             if (a->menu()) walk(a->menu(), depth + 1);
@@ -262,10 +267,12 @@ TEST_F(Navigation, TheGameMenuHoldsTheWholeTreeInOrder) {
 
 TEST_F(Navigation, ItemsOfGamesNotYetBuiltAreDisabled) {
     shell::MenuProyecto& m = started();
-    EXPECT_TRUE(m.el("MnuMemoriceAnimales6P").enabled());
-    EXPECT_TRUE(m.el("MnuSonidoAnimales").enabled());
-    EXPECT_FALSE(m.el("MnuMemoriceFrutas6P").enabled());
-    EXPECT_FALSE(m.el("MnuMemoriceFrutas6P").action()->isEnabled());
+    for (const auto& g : shell::kGameMenu) {
+        const bool built = forms().known(g.target);
+        EXPECT_EQ(m.el(g.item).enabled(), built) << g.item;
+        EXPECT_EQ(m.el(g.item).action()->isEnabled(), built) << g.item;
+    }
+    EXPECT_TRUE(m.el("MnuSonidoAnimales").enabled()); // stood in for by the tests
 }
 
 TEST_F(Navigation, AnItemCaptionsItsWindowAndShowsItSilentlyWithoutRestartingIt) {
@@ -274,11 +281,11 @@ TEST_F(Navigation, AnItemCaptionsItsWindowAndShowsItSilentlyWithoutRestartingIt)
     Juego& board = juego("MemoriceAnimales1al3");
     EXPECT_TRUE(board.isShown());
     EXPECT_EQ(board.caption(), "Memorice Animales 1 al 3 - " + kNombre + " ");
-    board.el("LblEstado").setCaption("jugando");
+    board.estado = "jugando";
     board.setCaption("otra");
     choose("MnuMemoriceAnimales6P");
     EXPECT_EQ(board.caption(), "Memorice Animales 1 al 3 - " + kNombre + " ");
-    EXPECT_EQ(board.el("LblEstado").caption(), "jugando");
+    EXPECT_EQ(board.estado, "jugando");
     EXPECT_EQ(board.loads, 1);
     choose("MnuSonidoAnimales");
     EXPECT_EQ(juego("SonidoAnimales").caption(), "Sonidos de Animales - " + kNombre + " ");
@@ -300,7 +307,7 @@ TEST_F(Navigation, PictureButtonsOpenWithAClickAndLeaveCaptionsAlone) {
     sound.during = nullptr;
     click("MenuMemorice", "BtnMemorice6P");
     Juego& board = juego("MemoriceAnimales1al3");
-    EXPECT_EQ(board.caption(), "Diseño MemoriceAnimales1al3");
+    EXPECT_EQ(board.caption(), ui::designOf("MemoriceAnimales1al3").caption); // its design caption
     // An open board keeps the title a menu item gave it when a picture button raises it again.
     choose("MnuMemoriceAnimales6P");
     click("MenuMemorice", "BtnMemorice6P");
@@ -339,12 +346,12 @@ TEST_F(Navigation, ChainButtonsMoveToAClosedOrAnOpenLevel) {
     // To an open level: only raised, its caption and its game as they were.
     sound.during = nullptr;
     a.setCaption("título de menú");
-    a.el("LblEstado").setCaption("jugando");
+    a.estado = "jugando";
     a.Show();
     click("CadenaB", "CmdRetroceder");
     EXPECT_FALSE(b.isLoaded());
     EXPECT_EQ(a.caption(), "título de menú");
-    EXPECT_EQ(a.el("LblEstado").caption(), "jugando");
+    EXPECT_EQ(a.estado, "jugando");
     EXPECT_EQ(a.loads, 2);
     // The ends of the chain have no handler.
     EXPECT_FALSE(a.hasHandler("CmdRetroceder", ui::Event::Click));
@@ -356,14 +363,14 @@ TEST_F(Navigation, RestartPlaysItsClickThenRunsTheLoadRoutineInPlace) {
     started();
     Juego& a = juego("CadenaA");
     a.Show();
-    a.el("LblEstado").setCaption("jugando");
+    a.estado = "jugando";
     ui::FormWindow* w = a.hWnd();
     QStringList stateDuringClick;
-    sound.during = [&](const QString&) { stateDuringClick << a.el("LblEstado").caption(); };
+    sound.during = [&](const QString&) { stateDuringClick << a.estado; };
     click("CadenaA", "CmdVolver");
     click("CadenaA", "CmdVolver");
     EXPECT_EQ(stateDuringClick, (QStringList{"jugando", "inicio"})); // the click first, then the reload
-    EXPECT_EQ(a.el("LblEstado").caption(), "inicio");
+    EXPECT_EQ(a.estado, "inicio");
     EXPECT_EQ(a.loads, 3);
     EXPECT_EQ(a.hWnd(), w);
     EXPECT_EQ(sound.played, (std::vector<QString>{"ClickVolver.wav", "ClickVolver.wav"}));

@@ -5,6 +5,7 @@
 # "Finalizar" ends the program. Needs Xvfb, xwininfo/xprop/xdpyinfo, xwd, xdotool and python3.
 #
 #   smoke.sh <path of the vostremi executable>   (the folder Sonido must lie beside it)
+# shellcheck disable=SC2317 # cleanup and wait_gone are reached through trap and check
 set -euo pipefail
 
 PROGRAM=$(realpath "${1:?usage: smoke.sh <vostremi executable>}")
@@ -16,19 +17,25 @@ CLIENT_RGB=255,241,255 # the main window's background
 CLIENT_W=684 CLIENT_H=522
 TOLERANCE=2
 
+passed=0 failed=0
 WORK=$(mktemp -d)
-XVFB_PID='' APP_PID=''
+XVFB_PID='' APP_PID='' finished=''
 cleanup() {
+    local status=$?
     set +e
     [[ -n $APP_PID ]] && kill "$APP_PID" 2>/dev/null && wait "$APP_PID" 2>/dev/null
     [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
     rm -rf "$WORK"
+    if [[ -z $finished ]]; then # stopped by an error or a signal: still end with the count
+        echo "FAIL  smoke.sh stopped before its end (status $status)"
+        echo "$passed passed, $((failed + 1)) failed"
+        exit $((status == 0 ? 1 : status))
+    fi
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 # --- results -------------------------------------------------------------------------------------------------------
-passed=0 failed=0
 pass() { echo "PASS  $*"; passed=$((passed + 1)); }
 fail() { echo "FAIL  $*"; failed=$((failed + 1)); }
 check() { # check <description> <command...>: one result line from the command's status
@@ -38,6 +45,7 @@ check() { # check <description> <command...>: one result line from the command's
 finish() {
     if ((failed > 0)) && [[ -s $WORK/app.log ]]; then sed 's/^/      program: /' "$WORK/app.log"; fi
     echo "$passed passed, $failed failed"
+    finished=yes
     exit $((failed > 0 ? 1 : 0))
 }
 give_up() { fail "$@"; finish; } # a failure that leaves nothing further to check
@@ -144,8 +152,8 @@ near() { # near "<R G B>" <R,G,B>: each channel within the tolerance
 
 check_pixel() { # check_pixel <description> <dump> <x> <y> <R,G,B>
     local rgb
-    rgb=$(pixel "$2" "$3" "$4")
-    if near "$rgb" "$5"; then pass "$1: ($3,$4) is ${rgb// /,}"; else fail "$1: ($3,$4) is ${rgb// /,}, want $5"; fi
+    rgb=$(pixel "$2" "$3" "$4") || rgb='unreadable'
+    if [[ $rgb =~ ^[0-9]+\ [0-9]+\ [0-9]+$ ]] && near "$rgb" "$5"; then pass "$1: ($3,$4) is ${rgb// /,}"; else fail "$1: ($3,$4) is ${rgb// /,}, want $5"; fi
 }
 
 click() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; } # click <id> <x> <y>, window-relative
@@ -217,7 +225,7 @@ if popup=$(wait_new_window "$before" 5); then
     read -r pw ph < <(python3 "$HERE/xwd_pixel.py" "$WORK/popup.xwd" size)
     check_pixel "drop-down, top left" "$WORK/popup.xwd" 2 2 "$BAR_RGB"
     check_pixel "drop-down, bottom right" "$WORK/popup.xwd" $((pw - 3)) $((ph - 3)) "$BAR_RGB"
-    share=$(python3 "$HERE/xwd_pixel.py" "$WORK/popup.xwd" share "$BAR_RGB" "$TOLERANCE")
+    share=$(python3 "$HERE/xwd_pixel.py" "$WORK/popup.xwd" share "$BAR_RGB" "$TOLERANCE") || share=0
     check "drop-down ${pw}x$ph: $share % of its pixels are $BAR_RGB (want at least 75 %)" test "$share" -ge 75
     xdotool key Escape
     check "Escape closes the drop-down" wait_gone "$popup" 3

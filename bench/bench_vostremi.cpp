@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The program's own start-up (the same steps as app/main.cpp) with the start-up probe on the application.
+#include "app/Application.h"
+#include "bench/ExposeProbe.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    bench::installExposeProbe();
+    QApplication::setQuitOnLastWindowClosed(false);
+    app::initRuntime();
+    app::start();
+    return QApplication::exec();
+}
