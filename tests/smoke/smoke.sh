@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Runs the real program on a private X server and checks what the user meets first: the welcome sound before the
-# main window, the window's exact title, the colours of its menu bar, client area and drop-downs, and that
-# "Finalizar" ends the program. Needs Xvfb, xwininfo/xprop/xdpyinfo, xwd, xdotool and python3.
+# main window, the window's exact title, the colours of its menu bar, client area and drop-downs, the way in through
+# the picture-button and category windows, and that "Finalizar" ends the program. Needs Xvfb, xwininfo/xprop/xdpyinfo, xwd, xdotool and python3.
 #
 #   smoke.sh <path of the vostremi executable>   (the folder Sonido must lie beside it)
 # shellcheck disable=SC2317 # cleanup and wait_gone are reached through trap and check
@@ -231,6 +231,25 @@ if popup=$(wait_new_window "$before" 5); then
     check "Escape closes the drop-down" wait_gone "$popup" 3
 else
     fail "clicking Ayuda opens a drop-down (no new window within 5 s)"
+fi
+
+# The way in by pictures: the start button opens the picture-button window, a picture button opens its category
+# window, and "Salir" closes each. Places are the designs' twips / 15.
+click "$main" 584 $((bar + 473))
+if buttons=$(wait_window "Menú Vostremi" 10); then
+    pass "¡¡COMENZAR!! opens the picture-button window"
+    click "$buttons" 674 240
+    if memorice=$(wait_window "Menú Memorice" 10); then
+        pass "the Memorice picture button opens its category window"
+        click "$memorice" 488 360
+        check "Salir closes the category window" wait_gone "$memorice" 5
+    else
+        fail "the Memorice picture button opens \"Menú Memorice\" within 10 s"
+    fi
+    click "$buttons" 688 552
+    check "Salir closes the picture-button window" wait_gone "$buttons" 5
+else
+    fail "¡¡COMENZAR!! opens \"Menú Vostremi\" within 10 s"
 fi
 
 # Finalizar plays its click and ends the program.
