@@ -12,6 +12,12 @@ namespace {
 
 const QEvent::Type kTickEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
+// A tick carries the run of the timer it belongs to: one that was stopped and started again meanwhile drops it.
+struct TickEvent : QEvent {
+    explicit TickEvent(unsigned run) : QEvent(kTickEvent), run(run) {}
+    unsigned run;
+};
+
 class RealClock : public Clock {
 public:
     void start(TimerCore* timer, int intervalMs) override {
@@ -28,7 +34,9 @@ Clock* currentClock = &realClock;
 Clock& clock() { return *currentClock; }
 void setClock(Clock* c) { currentClock = c ? c : &realClock; }
 
-void FakeClock::start(TimerCore* timer, int intervalMs) { timers_[timer] = {intervalMs, now_ + intervalMs}; }
+void FakeClock::start(TimerCore* timer, int intervalMs) {
+    timers_[timer] = {intervalMs, now_ + intervalMs, ++serial_};
+}
 void FakeClock::stop(TimerCore* timer) { timers_.erase(timer); }
 
 void FakeClock::advance(int ms) {
@@ -36,8 +44,12 @@ void FakeClock::advance(int ms) {
     for (auto& [timer, entry] : timers_) {
         if (entry.next > now_) continue;
         while (entry.next <= now_) entry.next += entry.interval;
-        // Like a real timer, the period is noticed by the event loop, not by whoever moved the clock.
-        QTimer::singleShot(0, timer, [timer] { timer->due(); });
+        // Like a real timer, the period is noticed by the event loop, not by whoever moved the clock; and like a
+        // real timer's, it is forgotten if the timer is stopped first.
+        QTimer::singleShot(0, timer, [this, timer, serial = entry.serial] {
+            auto it = timers_.find(timer);
+            if (it != timers_.end() && it->second.serial == serial) timer->due();
+        });
     }
 }
 
@@ -49,13 +61,15 @@ void TimerCore::configure(bool enabled, int intervalMs) {
     if (dead_) return;
     if (running_) clock().stop(this);
     running_ = enabled && intervalMs > 0;
+    ++run_;
+    pending_ = false;
     if (running_) clock().start(this, intervalMs);
 }
 
 void TimerCore::due() {
     if (!running_ || pending_ || dead_) return;
     pending_ = true;
-    QCoreApplication::postEvent(this, new QEvent(kTickEvent), Qt::LowEventPriority);
+    QCoreApplication::postEvent(this, new TickEvent(run_), Qt::LowEventPriority);
 }
 
 void TimerCore::kill() {
@@ -66,6 +80,7 @@ void TimerCore::kill() {
 
 bool TimerCore::event(QEvent* e) {
     if (e->type() == kTickEvent) {
+        if (static_cast<TickEvent*>(e)->run != run_) return true; // due before a stop and a new start
         pending_ = false;
         if (running_ && !dead_ && onTick_) onTick_();
         return true;

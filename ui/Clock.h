@@ -35,9 +35,11 @@ private:
     struct Entry {
         int interval;
         long long next;
+        unsigned serial; // which start of the timer this is
     };
     std::map<TimerCore*, Entry> timers_;
     long long now_ = 0;
+    unsigned serial_ = 0;
 };
 
 // One window timer. A period that falls due while a handler (or a sound) holds the event loop is not counted up:
@@ -66,6 +68,7 @@ private:
     bool running_ = false;
     bool pending_ = false;
     bool dead_ = false;
+    unsigned run_ = 0; // counts starts and stops, so that a tick of an earlier run is dropped
 };
 
 } // namespace ui

@@ -19,7 +19,11 @@ namespace {
 class Prueba : public ui::Form {
 public:
     Prueba() : Form(QStringLiteral("Prueba")) {
-        for (const char* n : {"PicPieza", "PicMeta", "LblA", "ImgA", "ImgB", "ImgC", "LblFondo", "Option1", "Option2",
+        on("LblA", Event::Click, [this] {
+            log << "LblA.Click";
+            if (onLabel) onLabel();
+        });
+        for (const char* n : {"PicPieza", "PicMeta", "ImgA", "ImgB", "ImgC", "LblFondo", "Option1", "Option2",
                               "Option3", "LblOculta"}) {
             const QString name = QString::fromLatin1(n);
             on(name, Event::Click, [this, name] { log << name + ".Click"; });
@@ -45,6 +49,7 @@ public:
     int variable = 0;
     bool oneShot = false;
     std::function<void()> beforeSound;
+    std::function<void()> onLabel;
     QStringList log;
 };
 
@@ -255,6 +260,32 @@ TEST_F(Runtime, TimersStopInTheirOwnHandlerDieWithTheirWindowAndObeyTheLoadRouti
     clock.advance(1000);
     settle();
     EXPECT_EQ(f.log, QStringList{"Timer1"});
+}
+
+TEST_F(Runtime, ATickDueBeforeATimerIsStoppedAndStartedAgainIsDropped) {
+    addSound("Largo.wav");
+    Prueba& f = shown();
+    f.el("Timer1").setEnabled(true);
+    f.onLabel = [&] { // a fresh start: its first tick is one interval away
+        f.el("Timer1").setEnabled(false);
+        f.el("Timer1").setEnabled(true);
+    };
+    QWindow* window = handle(f);
+    const QPoint label = f.hWnd()->canvas()->mapToGlobal(QPoint(170, 20));
+    sound.during = [&](const QString&) {
+        clock.advance(200); // Timer1 falls due while the sound plays, and a click on the label waits meanwhile
+        const QPointF local = window->mapFromGlobal(label);
+        for (auto buttons : {Qt::MouseButtons(Qt::LeftButton), Qt::MouseButtons()})
+            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                window, local, QPointF(label), buttons, Qt::LeftButton,
+                buttons ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease);
+    };
+    QTest::mouseClick(window, Qt::LeftButton, {}, inWindow(f, {50, 20}));
+    settle();
+    EXPECT_EQ(f.log, (QStringList{"CmdBoton.Click", "LblA.Click"}));
+    clock.advance(200);
+    settle();
+    EXPECT_EQ(f.log, (QStringList{"CmdBoton.Click", "LblA.Click", "Timer1"}));
 }
 
 TEST_F(Runtime, PicturesCompareByIdentityOnly) {
