@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "games/memory/MemoryBoard.h"
+
+#include "shell/GameButtons.h"
+#include "sound/modPlay.h"
+#include "ui/Units.h"
+
+#include <algorithm>
+
+namespace memory {
+
+using ui::Event;
+
+bool BoardLevel::departs(Departure d) const {
+    return std::find(departures.begin(), departures.end(), d) != departures.end();
+}
+
+MemoryBoard::MemoryBoard(BoardLevel level) : Form(level.window), level_(std::move(level)) {
+    shell::GameButtons buttons;
+    buttons.next = level_.next;
+    buttons.previous = level_.previous;
+    shell::bindGameButtons(*this, buttons);
+    for (int c = 1; c <= level_.cardCount(); ++c) {
+        on(level_.cover(c), Event::Click, [this, c] { PicTapa_Click(c); });
+        on(level_.matchTimer(c), Event::Timer, [this, c] { MatchTimer_Timer(c); });
+        on(level_.mismatchTimer(c), Event::Timer, [this, c] { MismatchTimer_Timer(c); });
+    }
+    if (level_.letterCaseButton) on("CmdCambiarMinus", Event::Click, [this] { CmdCambiarMinus_Click(); });
+}
+
+void MemoryBoard::Form_Load() {
+    // A pair timer left running would fire on the fresh board and could leave a card up that no longer has a
+    // partner, so a restart stops them all.
+    for (int c = 1; c <= level_.cardCount(); ++c) {
+        el(level_.matchTimer(c)).setEnabled(false);
+        el(level_.mismatchTimer(c)).setEnabled(false);
+    }
+    Parar = 0;
+    Cuenta = 0;
+    Cantidad = 0;
+    if (level_.letterCaseButton) {
+        el("CmdCambiarMinus").setBackColor(kSwitchOff);
+        showLetters(false);
+    }
+    el("LblMje").setVisible(false);
+    el("TxtCantidad").setText(QStringLiteral("0"));
+    for (int c = 1; c <= level_.cardCount(); ++c) {
+        el(level_.cover(c)).setVisible(true);
+        el(level_.face(c)).setVisible(false);
+    }
+}
+
+void MemoryBoard::PicTapa_Click(int c) {
+    if (Parar != 0) return;
+    Parar = 1;
+    Cuenta = Cuenta + 1;
+    Cantidad = Cantidad + 1;
+    el("TxtCantidad").setText(ui::counterText(Cantidad));
+    el(level_.cover(c)).setVisible(false);
+    el(level_.face(c)).setVisible(true);
+    ReproducirSonidoRel(QStringLiteral("\\Sonido\\Gups.wav"));
+    if (Cuenta == 1) {
+        Parar = 0;
+        Img1 = level_.key(c);
+    } else if (Cuenta == 2) {
+        Img2 = level_.key(c);
+        if (Img2 == Img1) {
+            el(level_.matchTimer(c)).setEnabled(true);
+            if (c == 2 && level_.departs(Departure::EndCheckOnCard2)) VerificarTermino();
+        } else {
+            el(level_.mismatchTimer(c)).setEnabled(true);
+        }
+        Cuenta = 0;
+    }
+}
+
+void MemoryBoard::MatchTimer_Timer(int c) {
+    ReproducirSonidoRel(QStringLiteral("\\Sonido\\Pingg.wav"));
+    const int twin = level_.twin(c);
+    el(level_.cover(c)).setVisible(false);
+    el(level_.face(c)).setVisible(false);
+    el(level_.cover(twin)).setVisible(false);
+    el(level_.face(twin)).setVisible(false);
+    Cuenta = 0;
+    VerificarTermino();
+    Parar = 0;
+    el(level_.matchTimer(c)).setEnabled(false);
+}
+
+void MemoryBoard::MismatchTimer_Timer(int c) {
+    ReproducirSonidoRel(QStringLiteral("\\Sonido\\Clic.wav"));
+    el(level_.cover(c)).setVisible(true);
+    el(level_.face(c)).setVisible(false);
+    TaparImagenVisible();
+    Parar = 0;
+    el(level_.mismatchTimer(c)).setEnabled(false);
+}
+
+void MemoryBoard::TaparImagenVisible() {
+    for (const QString& face : level_.turnBack) {
+        if (!el(face).visible()) continue;
+        el(face).setVisible(false);
+        el(QStringLiteral("PicTapa") + face.mid(3)).setVisible(true);
+        return;
+    }
+}
+
+void MemoryBoard::VerificarTermino() {
+    for (int c = 1; c <= level_.cardCount(); ++c)
+        if (el(level_.cover(c)).visible()) return;
+    el("LblMje").setVisible(true);
+    ReproducirSonidoRel(level_.endSound);
+}
+
+void MemoryBoard::CmdCambiarMinus_Click() {
+    ReproducirSonidoRel(QStringLiteral("\\Sonido\\ClickVolver.wav"));
+    el("CmdCambiarMinus").setBackColor(kSwitchOn);
+    showLetters(true);
+}
+
+// Both faces of every letter take the picture of that letter's holder, in card order.
+void MemoryBoard::showLetters(bool lower) {
+    for (int c = 1; c <= level_.cardCount(); ++c) {
+        for (const LetterHolders& h : level_.letters) {
+            if (h.key != level_.key(c)) continue;
+            el(level_.face(c)).setPicture(el(lower ? h.lower : h.upper).picture());
+        }
+    }
+}
+
+} // namespace memory

@@ -1,0 +1,334 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The memory-board engine: turns, pair timers, turn-back, end, restart, the letter-case switch and the ways a
+// board may depart from the engine.
+#include "games/memory/Boards.h"
+#include "tests/memory/BoardFixture.h"
+
+using memory::MemoryBoard;
+using memory_tests::BoardTest;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------------
+// Transitions, on MemoriceAnimales1al3: cards 1 Loro1, 2 Loro2, 3 Pajaro1, 4 Pajaro2, 5 Perro1, 6 Perro2; match
+// timers 800 ms, mismatch timers 1000 ms; turn-back order Perro1, Perro2, Loro1, Loro2, Pajaro1, Pajaro2.
+
+struct Step {
+    const char* action;  // "3": a click in card 3's cell; "+800": the clock moves on 800 ms
+    const char* heard;   // the sounds of this step
+    const char* cards;   // afterwards, card by card: C covered, U up, F found
+    const char* counter; // TxtCantidad
+    int parar;
+    int cuenta;
+    const char* running; // the pair timers running
+    bool message = false;
+};
+
+struct Scenario {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+const Scenario kScenarios[] = {
+    {"PairFoundByTheMatchTimerOfTheCardTurnedSecond",
+     {{"1", "Gups", "UCCCCC", " 1", 0, 1, ""},
+      {"2", "Gups", "UUCCCC", " 2", 1, 0, "Timer3"},
+      {"3", "", "UUCCCC", " 2", 1, 0, "Timer3"}, // ignored while the pair is shown
+      {"+799", "", "UUCCCC", " 2", 1, 0, "Timer3"},
+      {"+1", "Pingg", "FFCCCC", " 2", 0, 0, ""},
+      {"3", "Gups", "FFUCCC", " 3", 0, 1, ""}}},
+    {"PairTurnedTheOtherWayRoundUsesTheOtherCardsTimer",
+     {{"2", "Gups", "CUCCCC", " 1", 0, 1, ""},
+      {"1", "Gups", "UUCCCC", " 2", 1, 0, "Timer1"},
+      {"+800", "Pingg", "FFCCCC", " 2", 0, 0, ""}}},
+    {"DifferentCardsAreBothTurnedBack",
+     {{"6", "Gups", "CCCCCU", " 1", 0, 1, ""},
+      {"1", "Gups", "UCCCCU", " 2", 1, 0, "Timer2"},
+      {"4", "", "UCCCCU", " 2", 1, 0, "Timer2"},
+      {"+999", "", "UCCCCU", " 2", 1, 0, "Timer2"},
+      {"+1", "Clic", "CCCCCC", " 2", 0, 0, ""},
+      {"6", "Gups", "CCCCCU", " 3", 0, 1, ""}}}, // a first card again
+    {"TheFirstCardIsTurnedBackWhereverItComesInTheOrder",
+     {{"4", "Gups", "CCCUCC", " 1", 0, 1, ""},
+      {"5", "Gups", "CCCUUC", " 2", 1, 0, "Timer10"},
+      {"+1000", "Clic", "CCCCCC", " 2", 0, 0, ""}}},
+    {"AFaceUpAndAnEmptyCellTakeNoClicks",
+     {{"1", "Gups", "UCCCCC", " 1", 0, 1, ""},
+      {"1", "", "UCCCCC", " 1", 0, 1, ""},
+      {"2", "Gups", "UUCCCC", " 2", 1, 0, "Timer3"},
+      {"+800", "Pingg", "FFCCCC", " 2", 0, 0, ""},
+      {"1", "", "FFCCCC", " 2", 0, 0, ""}}},
+    {"TheLastPairEndsTheBoard",
+     {{"1", "Gups", "UCCCCC", " 1", 0, 1, ""},
+      {"2", "Gups", "UUCCCC", " 2", 1, 0, "Timer3"},
+      {"+800", "Pingg", "FFCCCC", " 2", 0, 0, ""},
+      {"4", "Gups", "FFCUCC", " 3", 0, 1, ""},
+      {"3", "Gups", "FFUUCC", " 4", 1, 0, "Timer5"},
+      {"+800", "Pingg", "FFFFCC", " 4", 0, 0, ""},
+      {"5", "Gups", "FFFFUC", " 5", 0, 1, ""},
+      {"6", "Gups", "FFFFUU", " 6", 1, 0, "Timer11"},
+      {"+800", "Pingg MuyBien", "FFFFFF", " 6", 0, 0, "", true},
+      {"6", "", "FFFFFF", " 6", 0, 0, "", true},
+      {"+5000", "", "FFFFFF", " 6", 0, 0, "", true}}},
+};
+
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+
+class Transitions : public BoardTest, public ::testing::WithParamInterface<Scenario> {};
+
+TEST_P(Transitions, FollowTheEngine) {
+    MemoryBoard& board = open("MemoriceAnimales1al3");
+    for (const Step& step : GetParam().steps) {
+        SCOPED_TRACE(step.action);
+        const QString action = QString::fromLatin1(step.action);
+        if (action.startsWith('+')) wait(action.mid(1).toInt());
+        else clickCard(board, action.toInt());
+        EXPECT_EQ(heard().join(' '), step.heard);
+        EXPECT_EQ(cards(board), step.cards);
+        EXPECT_EQ(board.el("TxtCantidad").text(), step.counter);
+        EXPECT_EQ(board.Parar, step.parar);
+        EXPECT_EQ(board.Cuenta, step.cuenta);
+        EXPECT_EQ(running(board).join(' '), step.running);
+        EXPECT_EQ(board.el("LblMje").visible(), step.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Memory, Transitions, ::testing::ValuesIn(kScenarios),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------------------------
+
+class Engine : public BoardTest {};
+
+TEST_F(Engine, ALoadShowsAFreshBoard) {
+    MemoryBoard& board = open("MemoriceAnimales1al3");
+    EXPECT_EQ(cards(board), "CCCCCC");
+    EXPECT_EQ(board.el("TxtCantidad").text(), "0");
+    EXPECT_FALSE(board.el("LblMje").visible());
+    EXPECT_TRUE(running(board).isEmpty());
+    EXPECT_TRUE(heard().isEmpty());
+}
+
+TEST_F(Engine, TheTurnBackCoversOnlyTheFirstFaceUpInTheBoardsOrder) {
+    MemoryBoard& board = open("MemoriceAnimales1al3");
+    // Order Perro1, Perro2, Loro1, Loro2, Pajaro1, Pajaro2: of Loro1, Perro2 and Pajaro2, Perro2 comes first.
+    for (const char* face : {"ImgLoro1", "ImgPerro2", "ImgPajaro2"}) board.el(face).setVisible(true);
+    for (const char* cover : {"PicTapaLoro1", "PicTapaPerro2", "PicTapaPajaro2"}) board.el(cover).setVisible(false);
+    board.TaparImagenVisible();
+    EXPECT_EQ(cards(board), "UCCUCC");
+    board.TaparImagenVisible();
+    EXPECT_EQ(cards(board), "CCCUCC");
+    board.TaparImagenVisible();
+    board.TaparImagenVisible(); // nothing left face up: no change
+    EXPECT_EQ(cards(board), "CCCCCC");
+}
+
+// A restart in the middle of a turn stops its pair timer, whatever the board: the timer never fires on the
+// fresh board.
+TEST_F(Engine, RestartStopsAPendingPairTimerOnEveryBoard) {
+    for (const memory::BoardLevel& level : memory::boards()) {
+        SCOPED_TRACE(level.window.toStdString());
+        MemoryBoard& board = open(level.window);
+        const QString fresh(level.cardCount(), 'C');
+        for (int second : {2, 3}) { // card 2 pairs with card 1, card 3 does not
+            clickCard(board, 1);
+            clickCard(board, second);
+            ASSERT_EQ(running(board).size(), 1);
+            EXPECT_EQ(running(board).front(), second == 2 ? level.matchTimer(2) : level.mismatchTimer(3));
+            clickButton(board, "CmdVolver");
+            EXPECT_EQ(heard().join(' '), "Gups Gups ClickVolver");
+            EXPECT_EQ(cards(board), fresh);
+            EXPECT_EQ(board.el("TxtCantidad").text(), "0");
+            EXPECT_EQ(board.Parar, 0);
+            EXPECT_EQ(board.Cuenta, 0);
+            EXPECT_TRUE(running(board).isEmpty());
+            wait(5000);
+            EXPECT_TRUE(heard().isEmpty());
+            EXPECT_EQ(cards(board), fresh);
+        }
+        clickButton(board, "CmdSalir");
+    }
+}
+
+TEST_F(Engine, RestartWithOneCardUpOrAfterTheEnd) {
+    MemoryBoard& board = open("MemoriceAnimales1al3");
+    clickCard(board, 5);
+    clickButton(board, "CmdVolver");
+    EXPECT_EQ(cards(board), "CCCCCC");
+    clickCard(board, 1); // a first card, not compared with the card turned before the restart
+    EXPECT_EQ(board.Cuenta, 1);
+    EXPECT_EQ(board.Img1, "Loro");
+    EXPECT_EQ(board.el("TxtCantidad").text(), " 1");
+
+    for (int c : {2, 3, 4, 5, 6}) {
+        clickCard(board, c);
+        if (c % 2 == 0) wait(800);
+    }
+    ASSERT_TRUE(board.el("LblMje").visible());
+    heard();
+    clickButton(board, "CmdVolver");
+    EXPECT_EQ(heard().join(' '), "ClickVolver");
+    EXPECT_FALSE(board.el("LblMje").visible());
+    EXPECT_EQ(cards(board), "CCCCCC");
+    EXPECT_EQ(board.el("TxtCantidad").text(), "0");
+}
+
+TEST_F(Engine, ClosingWhileAPairIsShownLeavesNoLateSound) {
+    MemoryBoard& board = open("MemoriceAnimales1al3");
+    clickCard(board, 1);
+    clickCard(board, 2);
+    clickButton(board, "CmdSalir");
+    EXPECT_FALSE(board.isLoaded());
+    EXPECT_EQ(board.Parar, 1); // the variables live on; the load routine resets them
+    wait(5000);
+    EXPECT_EQ(heard().join(' '), "Gups Gups ClickSalir");
+    open("MemoriceAnimales1al3");
+    EXPECT_EQ(board.Parar, 0);
+    EXPECT_EQ(cards(board), "CCCCCC");
+    wait(5000);
+    EXPECT_TRUE(heard().isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The letter-case switch, on MemoriceVocales1al3: cards 1 A1, 2 A2, 3 E1, 4 E2, 5 I1, 6 I2.
+
+class LetterCase : public BoardTest {
+protected:
+    // Which holder each face shows, card by card: M capital, m small letter, ? another picture.
+    static QString letters(MemoryBoard& board) {
+        QString out;
+        for (int c = 1; c <= board.level().cardCount(); ++c) {
+            const QString key = board.level().key(c);
+            const ui::Picture& face = board.el(board.level().face(c)).picture();
+            out += face == board.el("Img" + key + "May").picture()   ? 'M'
+                   : face == board.el("Img" + key + "Min").picture() ? 'm'
+                                                                     : '?';
+        }
+        return out;
+    }
+};
+
+TEST_F(LetterCase, SwitchesEveryFaceToSmallLettersAtAnyMomentAndALoadBringsTheCapitalsBack) {
+    MemoryBoard& board = open("MemoriceVocales1al3");
+    EXPECT_EQ(letters(board), "MMMMMM");
+    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOff);
+
+    // With a pair shown: the pictures change at once, nothing else does.
+    clickCard(board, 1);
+    clickCard(board, 2);
+    heard();
+    clickButton(board, "CmdCambiarMinus");
+    EXPECT_EQ(heard().join(' '), "ClickVolver");
+    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOn);
+    EXPECT_EQ(letters(board), "mmmmmm");
+    EXPECT_EQ(cards(board), "UUCCCC");
+    EXPECT_EQ(board.el("TxtCantidad").text(), " 2");
+    EXPECT_EQ(board.Parar, 1);
+    EXPECT_EQ(running(board).join(' '), "Timer3");
+    wait(800);
+    EXPECT_EQ(heard().join(' '), "Pingg");
+    EXPECT_EQ(cards(board), "FFCCCC");
+
+    // Pairs are still judged by their keys; a second press changes nothing visible.
+    clickCard(board, 4);
+    clickButton(board, "CmdCambiarMinus");
+    clickCard(board, 3);
+    EXPECT_EQ(heard().join(' '), "Gups ClickVolver Gups");
+    EXPECT_EQ(letters(board), "mmmmmm");
+    EXPECT_EQ(running(board).join(' '), "Timer5");
+
+    clickButton(board, "CmdVolver");
+    EXPECT_EQ(letters(board), "MMMMMM");
+    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOff);
+    EXPECT_TRUE(running(board).isEmpty());
+}
+
+TEST_F(LetterCase, AfterTheEndOnlyTheButtonChangesVisibly) {
+    MemoryBoard& board = open("MemoriceVocales1al3");
+    for (int c = 1; c <= 6; ++c) {
+        clickCard(board, c);
+        if (c % 2 == 0) wait(800);
+    }
+    ASSERT_TRUE(board.el("LblMje").visible());
+    clickButton(board, "CmdCambiarMinus");
+    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOn);
+    EXPECT_EQ(cards(board), "FFFFFF");
+    EXPECT_TRUE(board.el("LblMje").visible());
+    EXPECT_EQ(board.el("TxtCantidad").text(), " 6");
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Departures, on a board of the tests: cards 1 Uva1, 2 Uva2, 3 Piña1, 4 Piña2; match 600 ms, mismatch 800 ms;
+// "Excelente" at the end; a hidden letter-case button without letter pictures; card 2 checks the end early.
+
+class Departures : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        static bool rootAdded = false;
+        if (!rootAdded) {
+            ui::addDesignRoot(qEnvironmentVariable("VOSTREMI_SOURCE_DIR") + QStringLiteral("/tests/memory/designs"));
+            rootAdded = true;
+        }
+        forms().add("PruebaMemorice", [] {
+            memory::BoardLevel level;
+            level.window = "PruebaMemorice";
+            level.keys = QStringList{"Uva", QString::fromUtf8("Piña")};
+            level.turnBack = QStringList{QString::fromUtf8("ImgPiña1"), QString::fromUtf8("ImgPiña2"), "ImgUva1",
+                                         "ImgUva2"};
+            level.endSound = QStringLiteral("\\Sonido\\Excelente.wav");
+            level.letterCaseButton = true;
+            level.departures = {memory::Departure::EndCheckOnCard2};
+            return std::make_unique<MemoryBoard>(level);
+        });
+    }
+};
+
+TEST_F(Departures, CardTwoCompletingTheLastPairEndsTheBoardBeforeAndAfterItsMatchTimer) {
+    MemoryBoard& board = open("PruebaMemorice");
+    clickCard(board, 1);
+    clickCard(board, 2); // early check: the Piña covers are still there
+    EXPECT_FALSE(board.el("LblMje").visible());
+    wait(600);
+    clickCard(board, 3);
+    clickCard(board, 4);
+    wait(600);
+    EXPECT_EQ(heard().join(' '), "Gups Gups Pingg Gups Gups Pingg Excelente");
+    EXPECT_EQ(cards(board), "FFFF");
+
+    clickButton(board, "CmdVolver");
+    for (int c : {3, 4}) clickCard(board, c);
+    wait(600);
+    heard();
+    clickCard(board, 1);
+    clickCard(board, 2);
+    EXPECT_EQ(heard().join(' '), "Gups Gups Excelente");
+    EXPECT_TRUE(board.el("LblMje").visible());
+    EXPECT_EQ(cards(board), "UUFF");
+    EXPECT_EQ(board.Cuenta, 0);
+    wait(600);
+    EXPECT_EQ(heard().join(' '), "Pingg Excelente");
+    EXPECT_EQ(cards(board), "FFFF");
+}
+
+TEST_F(Departures, OnlyCardTwoChecksEarly) {
+    MemoryBoard& board = open("PruebaMemorice");
+    for (int c : {3, 4}) clickCard(board, c);
+    wait(600);
+    clickCard(board, 2);
+    clickCard(board, 1); // card 1 turned second: the end comes from its match timer alone
+    EXPECT_FALSE(board.el("LblMje").visible());
+    wait(600);
+    EXPECT_EQ(heard().join(' '), "Gups Gups Pingg Gups Gups Pingg Excelente");
+}
+
+TEST_F(Departures, AHiddenLetterCaseButtonOnlyChangesColour) {
+    MemoryBoard& board = open("PruebaMemorice");
+    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOff); // designed on, painted off
+    board.dispatch("CmdCambiarMinus", ui::Event::Click);
+    EXPECT_EQ(heard().join(' '), "ClickVolver");
+    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOn);
+    for (int c = 1; c <= 4; ++c) EXPECT_TRUE(board.el(board.level().face(c)).picture().isEmpty());
+}
+
+} // namespace
