@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "games/puzzles/DragToSlot.h"
+
+#include "sound/modPlay.h"
+
+namespace puzzles {
+
+Drop judgeDrop(const ui::Control& source, const std::vector<const ui::Control*>& expected) {
+    if (source.kind() != ui::Kind::PictureBox) return Drop::Ignored;
+    for (const ui::Control* e : expected)
+        if (e && e->picture() == source.picture()) return Drop::Right;
+    return Drop::Wrong;
+}
+
+Drop judgeDrop(const ui::Control& source, std::initializer_list<const ui::Control*> expected) {
+    return judgeDrop(source, std::vector<const ui::Control*>(expected));
+}
+
+void takePicture(ui::Control& target, const ui::Control& source) { target.setPicture(source.picture()); }
+
+void play(const QString& file) { ReproducirSonidoRel(QStringLiteral("\\Sonido\\") + file); }
+
+void showAll(ui::Form& form, const QStringList& elements) {
+    for (const QString& name : elements) form.el(name).setVisible(true);
+}
+
+void clearPictures(ui::Form& form, const QStringList& targets) {
+    for (const QString& name : targets) form.el(name).setPicture(ui::LoadPicture());
+}
+
+void moveAll(ui::Form& form, const QStringList& elements, const std::vector<Place>& places) {
+    for (int i = 0; i < elements.size() && i < static_cast<int>(places.size()); ++i) {
+        ui::Control& c = form.el(elements[i]);
+        c.setLeft(places[i].left);
+        c.setTop(places[i].top);
+    }
+}
+
+bool noneVisible(ui::Form& form, const QStringList& elements) {
+    for (const QString& name : elements)
+        if (form.el(name).visible()) return false;
+    return true;
+}
+
+} // namespace puzzles
