@@ -50,28 +50,8 @@ mkdir -m 700 "$WORK/run"
 export XDG_RUNTIME_DIR=$WORK/run
 unset SDL_AUDIODRIVER
 
-start_xvfb() { # a private server on the first free display of :90..:99; sets DISPLAY
-    local n
-    for n in {90..99}; do
-        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-        Xvfb ":$n" -nolisten tcp -screen 0 1280x1024x24 >"$WORK/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        for _ in {1..50}; do
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            if [[ $(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock") == "$XVFB_PID" ]] &&
-                xdpyinfo -display ":$n" >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            sleep 0.1
-        done
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
-        XVFB_PID=''
-    done
-    echo "no free display among :90..:99 for Xvfb" >&2
-    return 1
-}
+# shellcheck source=../tests/support/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/xvfb.sh"
 
 run_one() { # run_one <platform> <vostremi|minimal> [<results file>]: one start, from a folder without Sonido
     local line
@@ -110,7 +90,7 @@ EOF
 
 echo "$(date -u '+%Y-%m-%d %H:%M UTC'); $(nproc) CPUs, $(sed -n 's/^model name[^:]*: //p' /proc/cpuinfo | head -1)"
 for platform in $PLATFORMS; do
-    [[ $platform == xcb && -z $XVFB_PID ]] && start_xvfb
+    if [[ $platform == xcb && -z $XVFB_PID ]]; then start_xvfb || { echo "no free display among :90..:99 for Xvfb" >&2; exit 1; }; fi
     run_one "$platform" vostremi # warm-up: page cache, font cache
     run_one "$platform" minimal
     for ((i = 1; i <= RUNS; i++)); do
