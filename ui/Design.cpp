@@ -56,7 +56,6 @@ void applyKindDefaults(ElementDesign& e) {
         e.foreColor = 0x80000008;
         e.borderStyle = 1;
         break;
-    case Kind::Timer: e.enabled = true; break;
     case Kind::Shape:
         e.backColor = 0x80000005;
         e.backStyle = 0;

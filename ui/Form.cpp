@@ -142,8 +142,7 @@ Form::~Form() { destroyWindow(); }
 const WindowDesign& Form::design() const { return designOf(name_); }
 
 void Form::load() {
-    if (window_ || loading_) return;
-    loading_ = true;
+    if (window_) return; // also while the window is being built: element uses then find it loaded
     const WindowDesign& d = design();
     window_ = new FormWindow(*this, d);
     if (d.icon) {
@@ -185,7 +184,6 @@ void Form::load() {
     // Timers enabled in the design count from now; none can tick before the running handler returns.
     for (const auto& c : controls_)
         if (c->timer_) c->restartTimer();
-    loading_ = false;
     prepare();
     Form_Load();
 }
@@ -326,17 +324,20 @@ std::vector<Form*> Forms::loaded() const {
     return out;
 }
 
-void Forms::End() {
-    for (Form* f : loaded()) f->destroyWindow();
+void Forms::quit() {
     if (quit_) quit_();
     else QCoreApplication::exit(0);
+}
+
+void Forms::End() {
+    for (Form* f : loaded()) f->destroyWindow();
+    quit();
 }
 
 void Forms::windowClosed() {
     for (Form* f : loaded())
         if (f->isShown()) return;
-    if (quit_) quit_();
-    else QCoreApplication::exit(0);
+    quit();
 }
 
 void Forms::reset() {

@@ -168,7 +168,6 @@ private:
     std::map<QString, Control*> byName_; // lower-case names
     std::map<std::pair<QString, Event>, Handler> handlers_;
     std::map<QString, DropHandler> dropHandlers_;
-    bool loading_ = false;
 };
 
 // The single instance of every window, created at first reference and kept for the whole run.
@@ -196,6 +195,8 @@ public:
     void reset();
 
 private:
+    void quit();
+
     std::map<QString, Factory> factories_;
     std::map<QString, std::unique_ptr<Form>> instances_;
     std::function<void()> quit_;

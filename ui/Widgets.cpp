@@ -26,6 +26,13 @@ int textFlags(int alignment) {
     }
 }
 
+// BorderStyle of a line or a shape: 0 none, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot, 6 inside solid.
+Qt::PenStyle penStyle(int borderStyle) {
+    static const Qt::PenStyle styles[] = {Qt::NoPen,       Qt::SolidLine,      Qt::DashLine, Qt::DotLine,
+                                          Qt::DashDotLine, Qt::DashDotDotLine, Qt::SolidLine};
+    return borderStyle >= 0 && borderStyle <= 6 ? styles[borderStyle] : Qt::SolidLine;
+}
+
 // The outline that follows the pointer during a drag; it lies over everything and takes no input.
 class DragOverlay : public QWidget {
 public:
@@ -125,12 +132,7 @@ void paintGraphical(QPainter& p, const Control& c) {
         break;
     }
     case Kind::Line: {
-        static const std::map<int, Qt::PenStyle> styles = {{0, Qt::NoPen},      {1, Qt::SolidLine},
-                                                           {2, Qt::DashLine},   {3, Qt::DotLine},
-                                                           {4, Qt::DashDotLine}, {5, Qt::DashDotDotLine},
-                                                           {6, Qt::SolidLine}};
-        QPen pen(resolveColor(c.borderColor()), std::max(1, d.borderWidth),
-                 styles.count(d.borderStyle) ? styles.at(d.borderStyle) : Qt::SolidLine);
+        QPen pen(resolveColor(c.borderColor()), std::max(1, d.borderWidth), penStyle(d.borderStyle));
         pen.setCapStyle(Qt::RoundCap);
         p.setPen(pen);
         p.drawLine(QPointF(d.x1 / double(kTwipsPerPixel), d.y1 / double(kTwipsPerPixel)),
@@ -166,11 +168,7 @@ void paintGraphical(QPainter& p, const Control& c) {
             outline(p);
         }
         if (d.borderStyle != 0) {
-            static const std::map<int, Qt::PenStyle> styles = {{1, Qt::SolidLine},   {2, Qt::DashLine},
-                                                               {3, Qt::DotLine},     {4, Qt::DashDotLine},
-                                                               {5, Qt::DashDotDotLine}, {6, Qt::SolidLine}};
-            p.setPen(QPen(resolveColor(c.borderColor()), bw,
-                          styles.count(d.borderStyle) ? styles.at(d.borderStyle) : Qt::SolidLine));
+            p.setPen(QPen(resolveColor(c.borderColor()), bw, penStyle(d.borderStyle)));
             p.setBrush(Qt::NoBrush);
             outline(p);
         }
@@ -198,12 +196,12 @@ FormWindow::FormWindow(Form& form, const WindowDesign& design) : form_(form) {
 
 void FormWindow::buildMenus() {
     std::map<QString, QMenu*> menuOf; // lower-case element name -> its drop-down
+    if (std::none_of(form_.controls().begin(), form_.controls().end(),
+                     [](const auto& c) { return c->kind() == Kind::Menu; }))
+        return;
     std::map<QString, bool> hasChildren;
     for (const auto& c : form_.controls())
         if (c->kind() == Kind::Menu && !c->design().parent.isEmpty()) hasChildren[c->design().parent.toLower()] = true;
-    if (hasChildren.empty() && std::none_of(form_.controls().begin(), form_.controls().end(),
-                                            [](const auto& c) { return c->kind() == Kind::Menu; }))
-        return;
     QMenuBar* bar = menuBar();
     for (const auto& c : form_.controls()) {
         if (c->kind() != Kind::Menu) continue;
@@ -259,7 +257,7 @@ Control* Canvas::elementAt(QPoint pos) const {
 
 void Canvas::beginDrag(Control& source, QPoint posInCanvas) {
     const QRect r = pixelRect(source);
-    drag_ = DragState{source.widget(), source.name(), posInCanvas - r.topLeft(), r};
+    drag_ = DragState{source.name(), posInCanvas - r.topLeft(), r};
     overlay_->setGeometry(rect());
     overlay_->raise();
     overlay_->show();

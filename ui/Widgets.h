@@ -38,7 +38,6 @@ private:
 
 // Where a drag stands: the element being dragged and the outline's place.
 struct DragState {
-    QPointer<QWidget> sourceWidget;
     QString source;   // element name
     QPoint grabOffset; // pointer position inside the element when the drag began
     QRect outline;    // in client-area pixels

@@ -57,11 +57,14 @@ TEST_F(Designs, EveryWindowHasADesignAndItsHandlersNameItsElements) {
         for (const auto& [element, event] : forms.byName(name).bindings()) {
             const ui::ElementDesign* e = design.find(element);
             ASSERT_NE(e, nullptr) << "handler for a missing element " << element.toStdString();
-            if (event == ui::Event::Timer) EXPECT_EQ(e->kind, ui::Kind::Timer) << element.toStdString();
-            if (event == ui::Event::Click)
+            if (event == ui::Event::Timer) {
+                EXPECT_EQ(e->kind, ui::Kind::Timer) << element.toStdString();
+            }
+            if (event == ui::Event::Click) {
                 EXPECT_TRUE(e->kind != ui::Kind::Timer && e->kind != ui::Kind::Line && e->kind != ui::Kind::Shape &&
                             e->kind != ui::Kind::TextBox && e->kind != ui::Kind::Frame)
                     << element.toStdString();
+            }
         }
     }
     forms.reset();

@@ -190,8 +190,16 @@ protected:
         for (const char* name : {"VaritaMagica.wav", "ClickPen.wav", "ClickSalir.wav", "ClickVolver.wav"}) addSound(name);
         for (const char* name : {"MemoriceAnimales1al3", "SonidoAnimales"})
             forms().add(name, [name] { return std::make_unique<Juego>(QString::fromLatin1(name)); });
-        forms().add("CadenaA", [] { return std::make_unique<Juego>("CadenaA", shell::GameButtons{"CadenaB", ""}); });
-        forms().add("CadenaB", [] { return std::make_unique<Juego>("CadenaB", shell::GameButtons{"", "CadenaA"}); });
+        forms().add("CadenaA", [] {
+            shell::GameButtons chain;
+            chain.next = "CadenaB";
+            return std::make_unique<Juego>("CadenaA", chain);
+        });
+        forms().add("CadenaB", [] {
+            shell::GameButtons chain;
+            chain.previous = "CadenaA";
+            return std::make_unique<Juego>("CadenaB", chain);
+        });
     }
     shell::MenuProyecto& started() {
         app::start();
