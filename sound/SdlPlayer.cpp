@@ -21,6 +21,17 @@ constexpr Uint64 kBytesPerSecond = Uint64(SdlPlayer::kFrequency) * kBytesPerFram
 // own length plus this margin the rest is dropped.
 constexpr Uint64 kStallMarginMs = 2000;
 
+// A header may claim anything: one corrupt byte of the rate makes a short file last for minutes, and the player
+// blocks for as long as the sound lasts. A format outside what sound cards play is taken for an unreadable file.
+constexpr int kMinRate = 4000;
+constexpr int kMaxRate = 192000;
+constexpr int kMaxChannels = 8;
+
+bool playableFormat(const SDL_AudioSpec& spec) {
+    return spec.freq >= kMinRate && spec.freq <= kMaxRate && spec.channels >= 1 && spec.channels <= kMaxChannels &&
+           SDL_AUDIO_BITSIZE(spec.format) != 0;
+}
+
 // One loaded WAV file in the device format; frees what it holds when it goes out of scope.
 class Clip {
   public:
@@ -32,6 +43,7 @@ class Clip {
     bool load(const QByteArray& file) {
         SDL_AudioSpec spec;
         if (!SDL_LoadWAV(file.constData(), &spec, &wav_, &wavLength_)) return false;
+        if (!playableFormat(spec) || wavLength_ == 0) return false;
         SDL_AudioCVT cvt;
         const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
                                             SdlPlayer::kChannels, SdlPlayer::kFrequency);

@@ -94,6 +94,8 @@ void Control::applyAutoSize() {
     height_ = pixelsToTwips(picture_.size().height() + extra);
 }
 
+bool Control::live() const { return owner_ && form_.isCurrentWindow(owner_); }
+
 bool Control::takesClicks() const {
     switch (kind()) {
     case Kind::Timer:
@@ -152,6 +154,7 @@ void Form::load() {
     Canvas* canvas = window_->canvas();
     for (const ElementDesign& ed : d.elements) {
         controls_.push_back(std::make_unique<Control>(*this, ed));
+        controls_.back()->owner_ = window_;
         byName_[ed.name.toLower()] = controls_.back().get();
     }
     // Windowed elements: the one listed first lies in front, so they are created back to front.
@@ -195,9 +198,11 @@ void Form::destroyWindow() {
     FormWindow* w = window_;
     window_ = nullptr;
     byName_.clear();
+    // The widgets are deleted later (the window may be closing from inside one of its own handlers, and input
+    // for it may still wait in the queue); the elements they draw go with them, never before.
+    w->retire(std::move(controls_));
     controls_.clear();
     w->hide();
-    // The window may be closing from inside one of its own handlers: delete it once that has returned.
     w->deleteLater();
 }
 
@@ -277,19 +282,41 @@ std::vector<std::pair<QString, Event>> Form::bindings() const {
     return out;
 }
 
+namespace {
+std::function<void(const QString&)>& handlerErrorHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+// Runs one handler; a failure stops that handler only.
+template <class F> void guarded(const QString& what, F&& run) {
+    try {
+        run();
+    } catch (const std::exception& e) {
+        const QString message = what + QStringLiteral(": ") + QString::fromUtf8(e.what());
+        if (const auto& hook = handlerErrorHook()) hook(message);
+        else qWarning("%s", qPrintable(message));
+    }
+}
+} // namespace
+
+void setHandlerErrorHook(std::function<void(const QString&)> hook) { handlerErrorHook() = std::move(hook); }
+
 void Form::dispatch(const QString& element, Event event) {
     auto it = handlers_.find({element.toLower(), event});
     if (it == handlers_.end()) return;
     Handler h = it->second; // the handler may close this window; keep it alive while it runs
-    h();
+    guarded(name_ + '.' + element, h);
 }
 
 void Form::dispatchDrop(const QString& target, Control& source) {
     auto it = dropHandlers_.find(target.toLower());
     if (it == dropHandlers_.end()) return;
     DropHandler h = it->second;
-    h(source);
+    guarded(name_ + '.' + target + QStringLiteral(" drop"), [&] { h(source); });
 }
+
+bool Form::isCurrentWindow(const QWidget* window) const { return window && window == window_; }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Forms

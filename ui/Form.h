@@ -82,6 +82,9 @@ public:
     int heightTwips() const { return height_; }
 
     bool takesClicks() const; // visible, enabled, and of a kind that can be clicked or dropped on
+    // False once the window this element belongs to has closed (the element is kept until its widget is gone,
+    // but input that reaches it afterwards is dropped).
+    bool live() const;
     QWidget* widget() const { return widget_; }
     QAction* action() const { return action_; }
 
@@ -96,6 +99,7 @@ private:
 
     Form& form_;
     const ElementDesign& design_;
+    FormWindow* owner_ = nullptr; // the native window this element was built for
     bool visible_;
     bool enabled_;
     Picture picture_;
@@ -150,6 +154,9 @@ public:
     // Called by the runtime when an event reaches an element.
     void dispatch(const QString& element, Event event);
     void dispatchDrop(const QString& target, Control& source);
+    // True while `window` is this form's open native window. Input that reaches a window after it closed (queued
+    // while a sound played, say) belongs to no open window and is dropped.
+    bool isCurrentWindow(const QWidget* window) const;
 
     // The elements of the loaded window, in design order.
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
@@ -204,5 +211,9 @@ private:
 
 // Repaints every shown window now, without taking any event from the queue.
 void flushScreen();
+
+// What happens when a handler fails (an element name its window lacks, say): the handler stops there and the
+// hook gets the message. By default the message goes to stderr and the program goes on; tests record it.
+void setHandlerErrorHook(std::function<void(const QString&)> hook);
 
 } // namespace ui

@@ -194,6 +194,15 @@ FormWindow::FormWindow(Form& form, const WindowDesign& design) : form_(form) {
     setFont(toQFont(design.font));
 }
 
+FormWindow::~FormWindow() {
+    // Every widget that can reach an element goes first; the elements after them.
+    delete takeCentralWidget();
+    delete menuWidget();
+    retired_.clear();
+}
+
+void FormWindow::retire(std::vector<std::unique_ptr<Control>> controls) { retired_ = std::move(controls); }
+
 void FormWindow::buildMenus() {
     std::map<QString, QMenu*> menuOf; // lower-case element name -> its drop-down
     if (std::none_of(form_.controls().begin(), form_.controls().end(),
@@ -218,9 +227,11 @@ void FormWindow::buildMenus() {
             action = parentMenu->addSeparator();
         } else {
             action = parentMenu ? parentMenu->addAction(caption) : bar->addAction(caption);
-            Form* f = &form_;
+            FormWindow* w = this;
             const QString name = c->name();
-            QObject::connect(action, &QAction::triggered, action, [f, name] { f->dispatch(name, Event::Click); });
+            QObject::connect(action, &QAction::triggered, action, [w, name] {
+                if (w->isCurrent()) w->form().dispatch(name, Event::Click);
+            });
         }
         action->setEnabled(c->enabled());
         action->setVisible(c->visible());
@@ -232,7 +243,7 @@ QList<QMenu*> FormWindow::menus() const { return findChildren<QMenu*>(); }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
-    form_.closedByUser();
+    if (isCurrent()) form_.closedByUser(); // a close request queued for a window that has closed already is void
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -275,6 +286,7 @@ void Canvas::endDrag(QPoint posInCanvas) {
     const QString source = drag_->source;
     drag_.reset();
     overlay_->hide();
+    if (!form_.isCurrentWindow(window())) return;
     if (!rect().contains(posInCanvas)) return; // released outside the window
     Control* target = elementAt(posInCanvas);
     if (!target || !target->takesClicks()) return;
@@ -296,13 +308,14 @@ void Canvas::paintEvent(QPaintEvent*) {
 
 void Canvas::mousePressEvent(QMouseEvent* e) {
     pressed_.clear();
+    if (!form_.isCurrentWindow(window())) return;
     if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton) return;
     if (Control* c = elementAt(e->position().toPoint()); c && c->takesClicks()) pressed_ = c->name();
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent* e) {
     const QString pressed = std::exchange(pressed_, QString());
-    if (pressed.isEmpty()) return;
+    if (pressed.isEmpty() || !form_.isCurrentWindow(window())) return;
     Control* c = elementAt(e->position().toPoint());
     if (c && c->takesClicks() && c->name() == pressed) form_.dispatch(pressed, Event::Click);
 }
@@ -328,6 +341,8 @@ void PictureBoxWidget::paintEvent(QPaintEvent*) {
 }
 
 void PictureBoxWidget::mousePressEvent(QMouseEvent* e) {
+    pressedButton_ = Qt::NoButton;
+    if (!control_.live()) return;
     pressedButton_ = e->button();
     if (e->button() == Qt::LeftButton && control_.design().dragMode == 1) {
         pressedButton_ = Qt::NoButton; // a draggable box starts a drag and gets no Click
@@ -346,6 +361,7 @@ void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* e) {
     }
     const Qt::MouseButton pressed = std::exchange(pressedButton_, Qt::NoButton);
     if (pressed != e->button() || (pressed != Qt::LeftButton && pressed != Qt::RightButton)) return;
+    if (!control_.live()) return;
     if (rect().contains(e->position().toPoint())) control_.form().dispatch(control_.name(), Event::Click);
 }
 
@@ -355,9 +371,10 @@ ButtonWidget::ButtonWidget(Control& control, QWidget* parent) : QPushButton(pare
     setAttribute(Qt::WA_NoMousePropagation);
     setFont(fontOf(control));
     setText(control.caption());
-    Form* f = &control.form();
-    const QString name = control.name();
-    connect(this, &QPushButton::clicked, this, [f, name] { f->dispatch(name, Event::Click); });
+    Control* c = &control;
+    connect(this, &QPushButton::clicked, this, [c] {
+        if (c->live()) c->form().dispatch(c->name(), Event::Click);
+    });
 }
 
 void ButtonWidget::paintEvent(QPaintEvent*) {
@@ -428,7 +445,7 @@ OptionWidget::OptionWidget(Control& control, QWidget* parent) : QRadioButton(par
     setFont(fontOf(control));
     Control* c = &control;
     connect(this, &QRadioButton::clicked, this, [this, c] {
-        if (wasChecked_) return; // clicking the selected option changes nothing
+        if (wasChecked_ || !c->live()) return; // clicking the selected option changes nothing
         // One group per window, whatever frame the options lie over.
         for (const auto& other : c->form().controls())
             if (other.get() != c && other->kind() == Kind::OptionButton)

@@ -22,7 +22,11 @@ class Canvas;
 class FormWindow : public QMainWindow {
 public:
     FormWindow(Form& form, const WindowDesign& design);
+    ~FormWindow() override;
     Form& form() const { return form_; }
+    // The window has closed: it keeps the elements its widgets show until it is deleted itself.
+    void retire(std::vector<std::unique_ptr<Control>> controls);
+    bool isCurrent() const { return form_.isCurrentWindow(this); }
     Canvas* canvas() const { return canvas_; }
     // Builds the menu bar from the window's menu elements (only windows that have them get a bar).
     void buildMenus();
@@ -34,6 +38,7 @@ protected:
 private:
     Form& form_;
     Canvas* canvas_;
+    std::vector<std::unique_ptr<Control>> retired_;
 };
 
 // Where a drag stands: the element being dragged and the outline's place.

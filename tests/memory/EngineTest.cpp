@@ -4,6 +4,9 @@
 #include "games/memory/Boards.h"
 #include "tests/memory/BoardFixture.h"
 
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
 using memory::MemoryBoard;
 using memory_tests::BoardTest;
 
@@ -187,6 +190,40 @@ TEST_F(Engine, ClosingWhileAPairIsShownLeavesNoLateSound) {
     EXPECT_EQ(cards(board), "CCCCCC");
     wait(5000);
     EXPECT_TRUE(heard().isEmpty());
+}
+
+// A child taps a chain button, then a card or a button of the same board while the click sound still plays: the
+// board has closed by the time the taps are taken from the queue. They belong to no open window and are dropped;
+// nothing the old window's widgets can reach has been freed meanwhile.
+TEST_F(Engine, TapsQueuedWhileTheBoardClosesAreDropped) {
+    struct Case {
+        const char* closer;
+        const char* tapped;
+    };
+    for (const Case& c : {Case{"CmdAvanzar", "PicTapaLoro1"}, Case{"CmdSalir", "PicTapaPerro2"},
+                          Case{"CmdAvanzar", "CmdVolver"}, Case{"CmdSalir", "LblTitulo"}}) {
+        MemoryBoard& board = open("MemoriceAnimales1al3");
+        ui::FormWindow* w = board.hWnd();
+        QWindow* handle = w->windowHandle();
+        const QPoint at = w->canvas()->mapTo(w, ui::pixelRect(board.el(c.tapped)).center());
+        bool tapped = false;
+        sound.during = [&](const QString&) {
+            if (std::exchange(tapped, true)) return;
+            for (auto buttons : {Qt::MouseButtons(Qt::LeftButton), Qt::MouseButtons()})
+                QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                    handle, QPointF(at), QPointF(handle->mapToGlobal(at)), buttons, Qt::LeftButton,
+                    buttons ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease);
+        };
+        // As in the program's own loop, the queued input comes before the closed window's deferred deletion.
+        QTest::mouseClick(board.el(c.closer).widget(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        settle();
+        sound.during = nullptr;
+        EXPECT_FALSE(board.isLoaded()) << c.closer << " then " << c.tapped;
+        EXPECT_EQ(heard().size(), 1u) << c.closer << " then " << c.tapped; // the closing click alone
+        forms().byName("MemoriceAnimalesI1al3").UnloadMe();
+        settle();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -78,6 +78,33 @@ TEST_F(SdlPlayback, BadFilesReturnAtOnce) {
         EXPECT_LT(secondsToPlay(literal), 0.05) << literal;
 }
 
+// A header that lies about the format must not freeze the program for the length it claims: a rate or a channel
+// count no sound card plays makes the file unreadable, hence silent at once. A real sound at a low but valid rate
+// still plays for its length, and an empty data chunk that would need converting is silent too.
+TEST_F(SdlPlayback, HeadersThatLieAreBounded) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        double seconds; // how long the call may block
+    };
+    const Case cases[] = {
+        {"Rate1.wav", soundtest::pcmWav(1, 1, 37, 1000), 0.0},            // claims 37 s
+        {"Rate34.wav", soundtest::pcmWav(34, 2, 34 * 60 * 17, 1000), 0.0}, // claims 17 minutes
+        {"Rate400k.wav", soundtest::pcmWav(400000, 2, 40000, 1000), 0.0},
+        {"NoChannels.wav", soundtest::pcmWav(22050, 0, 2205, 1000), 0.0},
+        {"Channels255.wav", soundtest::pcmWav(22050, 255, 220, 1000), 0.0},
+        {"EmptyToConvert.wav", soundtest::pcmWav(22050, 1, 0, 0), 0.0},
+        {"Valid8k.wav", soundtest::pcmWav(8000, 1, 2000, 1000), 0.25},
+    };
+    for (const Case& c : cases)
+        ASSERT_TRUE(soundtest::writeFile(root->path() + "/Sonido/" + c.name, c.bytes)) << c.name;
+    for (const Case& c : cases) {
+        const double took = secondsToPlay(QStringLiteral("\\Sonido\\") + c.name);
+        EXPECT_GE(took, c.seconds - 0.05) << c.name;
+        EXPECT_LT(took, c.seconds + 0.5) << c.name;
+    }
+}
+
 // Registered on its own with ALSA given an empty configuration, so that no device can open on any machine:
 // the player gives up at once, every time, and ALSA prints nothing.
 TEST_F(SdlPlayback, NoDeviceIsSilent) {
