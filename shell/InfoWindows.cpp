@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/InfoWindows.h"
 
-#include "sound/modPlay.h"
+#include "games/kit/Sounds.h"
 
 namespace shell {
 
@@ -10,7 +10,7 @@ InfoWindow::InfoWindow(const QString& name) : Form(name) {
 }
 
 void InfoWindow::CmdAceptar_Click() {
-    ReproducirSonidoRel(QStringLiteral("\\Sonido\\ClickSalir.wav"));
+    kit::play(QStringLiteral("ClickSalir.wav"));
     UnloadMe();
 }
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/MenuProyecto.h"
 
-#include "shell/GameButtons.h"
-#include "shell/GameMenu.h"
-#include "sound/modPlay.h"
+#include "games/kit/Sounds.h"
+#include "games/kit/Windows.h"
 
 namespace shell {
 
@@ -15,21 +14,21 @@ MenuProyecto::MenuProyecto() : Form(QStringLiteral("MenuProyecto")) {
     on("MnuObjetivo", Event::Click, [this] { MnuObjetivo_Click(); });
     on("MnuAgradecimiento", Event::Click, [this] { MnuAgradecimiento_Click(); });
     on("MnuAcercade", Event::Click, [this] { MnuAcercade_Click(); });
-    for (const GameMenuItem& g : kGameMenu) {
-        const QString target = QString::fromUtf8(g.target);
-        const QString title = QString::fromUtf8(g.title);
-        on(QString::fromUtf8(g.item), Event::Click, [this, target, title] { AbrirJuego(target, title); });
-    }
+    // The game menu: each item opens the window its design names, under the item's title literal.
+    for (const ui::ElementDesign& e : design().elements)
+        if (e.kind == ui::Kind::Menu && !e.opens.isEmpty())
+            on(e.name, Event::Click, [this, target = e.opens, title = e.title] { AbrirJuego(target, title); });
 }
 
 void MenuProyecto::prepare() {
     // Items whose game is not part of the program yet are shown disabled.
-    for (const GameMenuItem& g : kGameMenu)
-        if (!ui::Forms::instance().known(QString::fromUtf8(g.target))) el(QString::fromUtf8(g.item)).setEnabled(false);
+    for (const ui::ElementDesign& e : design().elements)
+        if (e.kind == ui::Kind::Menu && !e.opens.isEmpty() && !ui::Forms::instance().known(e.opens))
+            el(e.name).setEnabled(false);
 }
 
 void MenuProyecto::AbrirJuego(const QString& target, const QString& title) {
-    ui::Form& game = window(target);
+    ui::Form& game = kit::window(target);
     game.setCaption(title + Nombre + QStringLiteral(" "));
     game.Show();
 }
@@ -53,24 +52,24 @@ int MenuProyecto::ColorearMenu(ui::menu::WindowHandle window, ui::OleColor color
     return 0;
 }
 
-void MenuProyecto::SonidoBienvenida() { ReproducirSonidoRel(QStringLiteral("\\Sonido\\VaritaMagica.wav")); }
+void MenuProyecto::SonidoBienvenida() { kit::play(QStringLiteral("VaritaMagica.wav")); }
 
 void MenuProyecto::CmdComenzar1_Click() {
-    ReproducirSonidoRel(QStringLiteral("\\Sonido\\ClickPen.wav"));
-    window(QStringLiteral("MenuVentanaPpalVostremi")).Show();
+    kit::play(QStringLiteral("ClickPen.wav"));
+    kit::window(QStringLiteral("MenuVentanaPpalVostremi")).Show();
 }
 
 void MenuProyecto::MnuFinalizar_Click() {
-    ReproducirSonidoRel(QStringLiteral("\\Sonido\\ClickSalir.wav"));
+    kit::play(QStringLiteral("ClickSalir.wav"));
     ui::Forms::instance().End();
 }
 
-void MenuProyecto::MnuObjetivo_Click() { window(QStringLiteral("Objetivo")).Show(); }
+void MenuProyecto::MnuObjetivo_Click() { kit::window(QStringLiteral("Objetivo")).Show(); }
 
-void MenuProyecto::MnuAgradecimiento_Click() { window(QStringLiteral("Agradecimiento")).Show(); }
+void MenuProyecto::MnuAgradecimiento_Click() { kit::window(QStringLiteral("Agradecimiento")).Show(); }
 
 void MenuProyecto::MnuAcercade_Click() {
-    ui::Form& acercade = window(QStringLiteral("Acercade"));
+    ui::Form& acercade = kit::window(QStringLiteral("Acercade"));
     acercade.el("LblNombEstablecimiento").setCaption(Nombre);
     acercade.Show();
 }

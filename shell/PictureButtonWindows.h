@@ -1,21 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The picture-button window and the eight category windows: picture buttons that open games or categories with
-// the opening click, leaving the target's caption as it is, and "Salir".
+// the opening click, leaving the target's caption as it is, and "Salir". Each button opens the window its design
+// names.
 #pragma once
 
 #include "ui/Form.h"
 
-#include <array>
-
 namespace shell {
-
-struct PictureButton {
-    const char* window;
-    const char* button;
-    const char* target;
-};
-
-extern const std::array<PictureButton, 49> kPictureButtons;
 
 class PictureButtonWindow : public ui::Form {
 public:

@@ -9,13 +9,11 @@ namespace shell {
 
 void registerWindows() {
     auto& forms = ui::Forms::instance();
-    forms.add("MenuProyecto", [] { return std::make_unique<MenuProyecto>(); });
-    for (const char* name : {"Objetivo", "Agradecimiento", "Acercade"})
-        forms.add(name, [name] { return std::make_unique<InfoWindow>(QString::fromLatin1(name)); });
-    for (const char* name : {"MenuVentanaPpalVostremi", "MenuRompecabezas", "MenuIdentificarPatrones",
-                             "MenuBuscarDiferencias", "MenuMemorice", "MenuImagenSegunSonido", "MenuUnirOpuestos",
-                             "MenuAdelanteAtras", "MenuCantidadSonido"})
-        forms.add(name, [name] { return std::make_unique<PictureButtonWindow>(QString::fromLatin1(name)); });
+    forms.addEngine({QStringLiteral("MainWindow"), {}}, [](const QString&) { return std::make_unique<MenuProyecto>(); });
+    forms.addEngine({QStringLiteral("Information"), {}},
+                    [](const QString& name) { return std::make_unique<InfoWindow>(name); });
+    forms.addEngine({QStringLiteral("PictureButtons"), {}},
+                    [](const QString& name) { return std::make_unique<PictureButtonWindow>(name); });
 }
 
 } // namespace shell

@@ -7,7 +7,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkgconf qt6-base-dev libsdl2-dev libasound2-dev
           libqt6widgets6 libsdl2-2.0-0 fonts-liberation2 fonts-dejavu-core)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(qt6-base-private-dev libgtest-dev xvfb xauth x11-utils x11-apps xdotool python3)
+  packages+=(qt6-base-private-dev libgtest-dev xvfb xauth x11-utils x11-apps xdotool python3 clang-format
+             imagemagick librsvg2-bin fonts-sil-andika)
 fi
 
 missing=()

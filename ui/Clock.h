@@ -29,7 +29,6 @@ public:
     void start(TimerCore* timer, int intervalMs) override;
     void stop(TimerCore* timer) override;
     void advance(int ms);
-    long long now() const { return now_; }
 
 private:
     struct Entry {

@@ -29,7 +29,8 @@ const QSet<QString>& fieldsOf(Kind kind) {
         {Kind::Label,
          {"Place", "Visible", "Enabled", "Caption", "BackColor", "ForeColor", "Font", "Alignment", "BorderStyle",
           "BackStyle"}},
-        {Kind::CommandButton, {"Place", "Visible", "Enabled", "TabIndex", "Caption", "BackColor", "Picture", "Font"}},
+        {Kind::CommandButton,
+         {"Place", "Visible", "Enabled", "TabIndex", "Caption", "BackColor", "Picture", "Font", "Opens"}},
         {Kind::TextBox,
          {"Place", "Visible", "Enabled", "TabIndex", "Text", "Alignment", "Font", "ForeColor", "BackColor"}},
         {Kind::Timer, {"Interval", "Enabled"}},
@@ -40,7 +41,7 @@ const QSet<QString>& fieldsOf(Kind kind) {
         {Kind::OptionButton,
          {"Place", "Visible", "Enabled", "TabIndex", "Caption", "BackColor", "ForeColor", "Font"}},
         {Kind::Frame, {"Place", "Visible", "Enabled", "TabIndex", "Caption", "Font", "BackColor", "ForeColor"}},
-        {Kind::Menu, {"Caption", "Parent"}},
+        {Kind::Menu, {"Caption", "Parent", "Opens", "Title"}},
     };
     static const QSet<QString> none;
     auto it = fields.find(kind);
@@ -173,8 +174,76 @@ struct Parser {
         return p;
     }
 
+    // A window or element name: letters, digits and underscores.
+    QString name(const QString& v) const {
+        if (v.isEmpty()) fail("expected a name");
+        for (QChar c : v)
+            if (!(c.isLetterOrNumber() || c == '_')) fail("bad name: " + v);
+        return v;
+    }
+
+    QString windowName(WindowDesign& w, const QString& v) const {
+        w.windowReferences.emplace_back(name(v), lineNo);
+        return v;
+    }
+
+    QStringList commaList(const QString& v) const {
+        QStringList out;
+        for (const QString& part : split(v))
+            if (!part.isEmpty()) out << part;
+        return out;
+    }
+
+    void engineField(WindowDesign& w, const QString& key, const QString& v) const {
+        const EngineDeclaration* decl = engineDeclaration(w.engine.name);
+        const FieldDeclaration* field = nullptr;
+        for (const auto& f : decl->fields)
+            if (f.name == key) field = &f;
+        if (!field) fail(QStringLiteral("unknown field %1 for the engine %2").arg(key, w.engine.name));
+        if (w.engine.fields.count(key)) fail("field given twice: " + key);
+        FieldValue value;
+        value.type = field->type;
+        value.line = lineNo;
+        switch (field->type) {
+        case FieldType::Text: value.text = text(v); break;
+        case FieldType::Sound:
+            value.text = text(v);
+            if (value.text.isEmpty() || value.text.contains('/') || value.text.contains('\\') ||
+                !value.text.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
+                fail("a sound is the bare name of a WAV file: " + v);
+            break;
+        case FieldType::Number: value.number = integer(v); break;
+        case FieldType::Flag: value.flag = flag(v); break;
+        case FieldType::Word:
+            if (!field->words.contains(v)) fail(QStringLiteral("%1 is one of %2: %3").arg(key, field->words.join(", "), v));
+            value.text = v;
+            break;
+        case FieldType::Words:
+        case FieldType::Element:
+        case FieldType::Elements:
+            for (const QString& word : commaList(v)) value.list << name(word);
+            if (value.list.isEmpty()) fail("expected at least one name: " + key);
+            if (field->type == FieldType::Element) {
+                if (value.list.size() != 1) fail("expected one element: " + v);
+                value.text = value.list.front();
+            }
+            break;
+        case FieldType::Places:
+            for (const QString& pair : commaList(v)) {
+                const QStringList xy = pair.split(' ', Qt::SkipEmptyParts);
+                if (xy.size() != 2) fail("a place is Left Top: " + pair);
+                value.places.emplace_back(number(xy[0]), number(xy[1]));
+            }
+            if (value.places.empty()) fail("expected at least one place: " + key);
+            break;
+        }
+        w.engine.fields.emplace(key, value);
+    }
+
     void windowField(WindowDesign& w, const QString& key, const QString& v) const {
         if (key == "Caption") w.caption = text(v);
+        else if (key == "Next") w.next = windowName(w, v);
+        else if (key == "Previous") w.previous = windowName(w, v);
         else if (key == "ClientSize") {
             const auto n = numbers(v, 2);
             w.clientWidth = n[0];
@@ -191,7 +260,7 @@ struct Parser {
         else fail("unknown window field: " + key);
     }
 
-    void elementField(ElementDesign& e, const QString& key, const QString& v) const {
+    void elementField(WindowDesign& w, ElementDesign& e, const QString& key, const QString& v) const {
         if (!fieldsOf(e.kind).contains(key)) fail(QStringLiteral("unknown field %1 for a %2").arg(key, kindName(e.kind)));
         if (key == "Place") {
             const auto n = numbers(v, 4);
@@ -221,10 +290,51 @@ struct Parser {
         else if (key == "BorderWidth") e.borderWidth = number(v);
         else if (key == "Interval") e.interval = number(v);
         else if (key == "Parent") e.parent = v;
+        else if (key == "Opens") e.opens = windowName(w, v);
+        else if (key == "Title") e.title = text(v);
     }
 };
 
 } // namespace
+
+namespace {
+std::map<QString, EngineDeclaration>& engineDeclarations() {
+    static std::map<QString, EngineDeclaration> declarations;
+    return declarations;
+}
+} // namespace
+
+void declareEngine(const EngineDeclaration& declaration) { engineDeclarations()[declaration.name] = declaration; }
+
+const EngineDeclaration* engineDeclaration(const QString& name) {
+    auto it = engineDeclarations().find(name);
+    return it == engineDeclarations().end() ? nullptr : &it->second;
+}
+
+QString EngineBlock::text(const QString& field, const QString& fallback) const {
+    auto it = fields.find(field);
+    return it == fields.end() ? fallback : it->second.text;
+}
+
+long long EngineBlock::number(const QString& field, long long fallback) const {
+    auto it = fields.find(field);
+    return it == fields.end() ? fallback : it->second.number;
+}
+
+bool EngineBlock::flag(const QString& field, bool fallback) const {
+    auto it = fields.find(field);
+    return it == fields.end() ? fallback : it->second.flag;
+}
+
+QStringList EngineBlock::list(const QString& field) const {
+    auto it = fields.find(field);
+    return it == fields.end() ? QStringList() : it->second.list;
+}
+
+std::vector<std::pair<int, int>> EngineBlock::places(const QString& field) const {
+    auto it = fields.find(field);
+    return it == fields.end() ? std::vector<std::pair<int, int>>() : it->second.places;
+}
 
 QString kindName(Kind kind) {
     for (const auto& [name, k] : kindsByName())
@@ -247,6 +357,7 @@ WindowDesign parseDesign(const QString& source, const QString& sourceName) {
     Parser p{sourceName.isEmpty() ? QStringLiteral("design") : sourceName};
     WindowDesign w;
     bool haveWindow = false;
+    bool inEngine = false;
     ElementDesign* current = nullptr;
     QSet<QString> names;
 
@@ -280,6 +391,16 @@ WindowDesign parseDesign(const QString& source, const QString& sourceName) {
                 continue;
             }
             if (!haveWindow) p.fail("the design must start with its Window");
+            if (head[0] == "Engine") {
+                if (!w.engine.name.isEmpty()) p.fail("a design names one engine");
+                if (!engineDeclaration(name)) p.fail("unknown engine: " + name);
+                w.engine.name = name;
+                w.engine.line = p.lineNo;
+                inEngine = true;
+                current = nullptr;
+                continue;
+            }
+            inEngine = false;
             const auto kind = kindsByName().find(head[0]);
             if (kind == kindsByName().end()) p.fail("unknown element kind: " + head[0]);
             if (names.contains(name.toLower())) p.fail("duplicate element name: " + name);
@@ -300,12 +421,29 @@ WindowDesign parseDesign(const QString& source, const QString& sourceName) {
         const QString key = trimmed.left(eq).trimmed();
         const QString value = trimmed.mid(eq + 1).trimmed();
         if (!haveWindow) p.fail("the design must start with its Window");
-        if (current) p.elementField(*current, key, value);
+        if (current) p.elementField(w, *current, key, value);
+        else if (inEngine) p.engineField(w, key, value);
         else p.windowField(w, key, value);
     }
     if (!haveWindow) p.fail("no Window in the design");
     p.lineNo = 0;
     if (w.clientWidth <= 0 || w.clientHeight <= 0) p.fail("the window needs a ClientSize");
+    if (!w.engine.name.isEmpty()) {
+        for (const FieldDeclaration& f : engineDeclaration(w.engine.name)->fields) {
+            auto it = w.engine.fields.find(f.name);
+            if (it == w.engine.fields.end()) {
+                p.lineNo = w.engine.line;
+                if (f.required) p.fail(QStringLiteral("the engine %1 needs the field %2").arg(w.engine.name, f.name));
+                continue;
+            }
+            if (f.type != FieldType::Element && f.type != FieldType::Elements) continue;
+            for (const QString& element : it->second.list) {
+                if (w.find(element)) continue;
+                p.lineNo = it->second.line;
+                p.fail(QStringLiteral("%1 names no element of this window: %2").arg(f.name, element));
+            }
+        }
+    }
     for (const auto& e : w.elements) {
         if (e.kind == Kind::Menu && !e.parent.isEmpty()) {
             const ElementDesign* parent = w.find(e.parent);
@@ -345,7 +483,42 @@ const WindowDesign& designOf(const QString& windowName) {
     auto design = std::make_unique<WindowDesign>(parseDesign(QString::fromUtf8(f.readAll()), windowName + ".form"));
     if (design->name != windowName)
         throw DesignError(("design " + path + " names its window " + design->name).toStdString());
+    for (const auto& [target, line] : design->windowReferences)
+        if (!designExists(target) && !windowPlanned(target))
+            throw DesignError(QStringLiteral("%1.form:%2: no window named %3").arg(windowName).arg(line).arg(target)
+                                  .toStdString());
     return *cache.emplace(windowName, std::move(design)).first->second;
+}
+
+bool designExists(const QString& windowName) {
+    return QFile::exists(designFolder(windowName) + '/' + windowName + ".form");
+}
+
+bool windowPlanned(const QString& windowName) {
+    static const QStringList planned = [] {
+        QStringList names;
+        QFile f(designRoots().front() + QStringLiteral("/planned-windows.txt"));
+        if (!f.open(QIODevice::ReadOnly)) return names;
+        for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
+            const QString name = line.trimmed();
+            if (!name.isEmpty() && !name.startsWith('#')) names << name;
+        }
+        return names;
+    }();
+    return planned.contains(windowName);
+}
+
+QString declaredEngine(const QString& windowName) {
+    QFile f(designFolder(windowName) + '/' + windowName + ".form");
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray text = f.readAll();
+    const QByteArray head = "\nEngine ";
+    const qsizetype at = text.indexOf(head);
+    if (at < 0) return {};
+    const qsizetype start = at + head.size();
+    qsizetype end = start;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r' && text[end] != ' ') ++end;
+    return QString::fromUtf8(text.mid(start, end - start));
 }
 
 QStringList embeddedDesignNames() {

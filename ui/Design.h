@@ -70,6 +70,63 @@ struct ElementDesign {
     int borderWidth = 1;
     int interval = 0;
     QString parent; // Menu: the menu element this item lies under; empty on the bar
+    QString opens;  // Menu, CommandButton: the window a game-menu item or a picture button opens
+    QString title;  // Menu: the title literal a game-menu item gives the window it opens
+};
+
+// The level data of a window, read by the engine that runs it. An engine declares the fields it takes; the reader
+// checks every field of an Engine block against that declaration.
+enum class FieldType {
+    Text,     // "quoted text"
+    Sound,    // "File.wav": a bare file name in the Sonido folder
+    Number,   // a whole number
+    Flag,     // True or False
+    Word,     // one of the words the declaration lists
+    Words,    // bare words, separated by commas: Loro, Pajaro, Perro
+    Element,  // the name of an element of this window
+    Elements, // names of elements of this window, separated by commas
+    Places,   // Left Top pairs in twips, separated by commas: 120 4920, 10080 4920
+};
+
+struct FieldDeclaration {
+    QString name;
+    FieldType type = FieldType::Text;
+    bool required = false;
+    QStringList words; // Word: the words allowed
+};
+
+struct EngineDeclaration {
+    QString name;
+    std::vector<FieldDeclaration> fields;
+};
+
+// Engines declare their fields before any design that names them is read.
+void declareEngine(const EngineDeclaration& declaration);
+const EngineDeclaration* engineDeclaration(const QString& name);
+
+struct FieldValue {
+    FieldType type = FieldType::Text;
+    int line = 0;
+    QString text;      // Text, Sound, Word, Element
+    long long number = 0;
+    bool flag = false;
+    QStringList list;  // Words, Elements
+    std::vector<std::pair<int, int>> places;
+};
+
+// The Engine block of a design: which engine runs the window and the level data it reads.
+struct EngineBlock {
+    QString name; // empty: the design names no engine
+    int line = 0;
+    std::map<QString, FieldValue> fields;
+
+    bool has(const QString& field) const { return fields.count(field) > 0; }
+    // Each returns the field's value, or `fallback` when the design leaves it out.
+    QString text(const QString& field, const QString& fallback = QString()) const;
+    long long number(const QString& field, long long fallback = 0) const;
+    bool flag(const QString& field, bool fallback = false) const;
+    QStringList list(const QString& field) const;
+    std::vector<std::pair<int, int>> places(const QString& field) const;
 };
 
 struct WindowDesign {
@@ -82,7 +139,14 @@ struct WindowDesign {
     bool maxButton = true;
     std::optional<PictureRef> icon;
     FontSpec font;
+    // The chain of levels: the windows CmdAvanzar and CmdRetroceder open. Empty: the window has no such button,
+    // or has it hidden.
+    QString next;
+    QString previous;
+    EngineBlock engine;
     std::vector<ElementDesign> elements; // front to back within each layer
+    // Every window this design names (chain, menu items, picture buttons), with its line, for the checks.
+    std::vector<std::pair<QString, int>> windowReferences;
 
     const ElementDesign* find(const QString& name) const; // letter case ignored
 };
@@ -92,15 +156,23 @@ struct DesignError : std::runtime_error {
 };
 
 // Parses the text of a design. Throws DesignError, naming the line, on any unknown kind or field, a malformed
-// value, or a second element of the same name (letter case ignored).
+// value, a second element of the same name (letter case ignored), an Engine block that breaks its engine's
+// declaration, or a level field naming an element the window lacks.
 WindowDesign parseDesign(const QString& text, const QString& sourceName = QString());
 
 // The embedded designs: ":/designs/<Name>/<Name>.form" and its pictures beside it. Tests add folders of their
 // own designs, searched after the embedded ones.
 void addDesignRoot(const QString& folder);
 QString designFolder(const QString& windowName);
-const WindowDesign& designOf(const QString& windowName); // parsed once, then kept; throws DesignError
+// Parsed once, then kept; throws DesignError, also when a chain, menu item or picture button names a window
+// that has no design.
+const WindowDesign& designOf(const QString& windowName);
+bool designExists(const QString& windowName);
+// A window that the program names (in a menu item, say) before its design is part of it.
+bool windowPlanned(const QString& windowName);
 QStringList embeddedDesignNames(); // the program's own designs only
+// The engine a design names, read without parsing the whole design; empty when it names none.
+QString declaredEngine(const QString& windowName);
 QByteArray pictureData(const QString& windowName, const PictureRef& ref); // empty if missing
 
 } // namespace ui

@@ -131,7 +131,7 @@ public:
     int ScaleHeight();
     FormWindow* hWnd(); // the native window; loads the window
 
-    // --- used from the window's own code ---
+    // --- used by the window's own handlers and load routine ---
     void UnloadMe(); // close this window; the last step of a handler
     Control& el(const QString& name); // loads the window if needed
     virtual void Form_Load() {}       // the load routine; handlers may call it again as an ordinary routine
@@ -185,6 +185,10 @@ public:
     static Forms& instance();
 
     void add(const QString& name, Factory factory); // register a window kind
+    // Registers an engine: declares the level fields its designs may give, and registers every design of the
+    // program that names it, each window made by `make(windowName)`.
+    using EngineFactory = std::function<std::unique_ptr<Form>(const QString& window)>;
+    void addEngine(const EngineDeclaration& declaration, EngineFactory make);
     bool known(const QString& name) const;
     QStringList names() const;
     Form& byName(const QString& name);

@@ -27,7 +27,7 @@ struct Brush {
 constexpr std::uint32_t MIM_BACKGROUND = 0x00000002;
 constexpr std::uint32_t MIM_APPLYTOSUBMENUS = 0x80000000;
 
-// The menu-info record: seven 32-bit fields in the original layout, the brush in the fifth.
+// The menu-info record: seven fields, the background brush the fifth; cbSize is 28, as for seven 32-bit fields.
 struct MENUINFO {
     std::uint32_t cbSize = 0;
     std::uint32_t fMask = 0;

@@ -1,25 +1,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "games/memory/MemoryBoard.h"
 
-#include "shell/GameButtons.h"
-#include "sound/modPlay.h"
+#include "games/kit/GameButtons.h"
+#include "games/kit/Sounds.h"
+#include "games/memory/BoardLevel.h"
 #include "ui/Units.h"
-
-#include <algorithm>
 
 namespace memory {
 
 using ui::Event;
 
-bool BoardLevel::departs(Departure d) const {
-    return std::find(departures.begin(), departures.end(), d) != departures.end();
-}
+using kit::play;
 
-MemoryBoard::MemoryBoard(BoardLevel level) : Form(level.window), level_(std::move(level)) {
-    shell::GameButtons buttons;
-    buttons.next = level_.next;
-    buttons.previous = level_.previous;
-    shell::bindGameButtons(*this, buttons);
+MemoryBoard::MemoryBoard(const QString& name) : Form(name), level_(boardLevel(design())) {
+    kit::bindGameButtons(*this);
     for (int c = 1; c <= level_.cardCount(); ++c) {
         on(level_.cover(c), Event::Click, [this, c] { PicTapa_Click(c); });
         on(level_.matchTimer(c), Event::Timer, [this, c] { MatchTimer_Timer(c); });
@@ -58,7 +52,7 @@ void MemoryBoard::PicTapa_Click(int c) {
     el("TxtCantidad").setText(ui::counterText(Cantidad));
     el(level_.cover(c)).setVisible(false);
     el(level_.face(c)).setVisible(true);
-    ReproducirSonidoRel(QStringLiteral("\\Sonido\\Gups.wav"));
+    play(QStringLiteral("Gups.wav"));
     if (Cuenta == 1) {
         Parar = 0;
         Img1 = level_.key(c);
@@ -66,7 +60,7 @@ void MemoryBoard::PicTapa_Click(int c) {
         Img2 = level_.key(c);
         if (Img2 == Img1) {
             el(level_.matchTimer(c)).setEnabled(true);
-            if (c == 2 && level_.departs(Departure::EndCheckOnCard2)) VerificarTermino();
+            if (c == 2 && level_.endCheckOnCard2) VerificarTermino();
         } else {
             el(level_.mismatchTimer(c)).setEnabled(true);
         }
@@ -75,7 +69,7 @@ void MemoryBoard::PicTapa_Click(int c) {
 }
 
 void MemoryBoard::MatchTimer_Timer(int c) {
-    ReproducirSonidoRel(QStringLiteral("\\Sonido\\Pingg.wav"));
+    play(QStringLiteral("Pingg.wav"));
     const int twin = level_.twin(c);
     el(level_.cover(c)).setVisible(false);
     el(level_.face(c)).setVisible(false);
@@ -88,7 +82,7 @@ void MemoryBoard::MatchTimer_Timer(int c) {
 }
 
 void MemoryBoard::MismatchTimer_Timer(int c) {
-    ReproducirSonidoRel(QStringLiteral("\\Sonido\\Clic.wav"));
+    play(QStringLiteral("Clic.wav"));
     el(level_.cover(c)).setVisible(true);
     el(level_.face(c)).setVisible(false);
     TaparImagenVisible();
@@ -109,11 +103,11 @@ void MemoryBoard::VerificarTermino() {
     for (int c = 1; c <= level_.cardCount(); ++c)
         if (el(level_.cover(c)).visible()) return;
     el("LblMje").setVisible(true);
-    ReproducirSonidoRel(level_.endSound);
+    play(level_.endSound);
 }
 
 void MemoryBoard::CmdCambiarMinus_Click() {
-    ReproducirSonidoRel(QStringLiteral("\\Sonido\\ClickVolver.wav"));
+    play(QStringLiteral("ClickVolver.wav"));
     el("CmdCambiarMinus").setBackColor(kSwitchOn);
     showLetters(true);
 }

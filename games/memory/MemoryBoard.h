@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The memory game: a board of cards lying face down, two for each key. A turn shows two cards; the second card's
 // pair timer then removes a found pair or turns both cards back. Every board runs this one engine on the level
-// data of its own window; the places, sizes and pictures of its cards and the periods of its timers are in its
-// design.
+// data of its own window's design (its Engine block), beside the places, sizes and pictures of its cards and the
+// periods of its timers.
 #pragma once
 
 #include "ui/Form.h"
@@ -14,13 +14,6 @@
 
 namespace memory {
 
-// The ways a board's handlers may differ from the engine's.
-enum class Departure {
-    // When card 2 is the second card of a turn and completes its pair, its cover click runs VerificarTermino
-    // right after starting the match timer, before Cuenta returns to 0.
-    EndCheckOnCard2,
-};
-
 // The two hidden picture holders of one letter: the faces of the letter's cards take their picture from them.
 struct LetterHolders {
     QString key;
@@ -28,7 +21,7 @@ struct LetterHolders {
     QString lower;
 };
 
-// What a board supplies to the engine besides its design.
+// What a board's engine reads from the level data of its design.
 struct BoardLevel {
     QString window;
     // The keys in card order: cards 2k-1 and 2k (k = 1..N) carry keys[k-1], with copy numbers 1 and 2. Card c's
@@ -38,16 +31,14 @@ struct BoardLevel {
     // The faces in the order TaparImagenVisible looks at them.
     QStringList turnBack;
     // Played after LblMje is shown, when no cover is left.
-    QString endSound = QStringLiteral("\\Sonido\\MuyBien.wav");
-    // The chain: the boards CmdAvanzar and CmdRetroceder open. Empty: the board has no such button, or has it
-    // hidden in its design.
-    QString next;
-    QString previous;
+    QString endSound = QStringLiteral("MuyBien.wav");
     // The board carries CmdCambiarMinus (shown or hidden). The load routine paints it off and its click paints it
     // on; with letter holders they also hand the faces the capital or the small letters.
     bool letterCaseButton = false;
     std::vector<LetterHolders> letters;
-    std::vector<Departure> departures;
+    // When card 2 is the second card of a turn and completes its pair, its cover click runs VerificarTermino right
+    // after starting the match timer, before Cuenta returns to 0.
+    bool endCheckOnCard2 = false;
 
     int cardCount() const { return 2 * static_cast<int>(keys.size()); }
     QString key(int c) const { return keys.value((c - 1) / 2); } // c = 1..2N
@@ -57,7 +48,6 @@ struct BoardLevel {
     QString matchTimer(int c) const { return QStringLiteral("Timer%1").arg(2 * c - 1); }
     QString mismatchTimer(int c) const { return QStringLiteral("Timer%1").arg(2 * c); }
     int twin(int c) const { return c % 2 == 1 ? c + 1 : c - 1; }
-    bool departs(Departure d) const;
 };
 
 // The toggle colours of CmdCambiarMinus.
@@ -66,7 +56,8 @@ constexpr ui::OleColor kSwitchOn = 0x00FFC0C0;
 
 class MemoryBoard : public ui::Form {
 public:
-    explicit MemoryBoard(BoardLevel level);
+    // The board of the window `name`, on the level data of its design.
+    explicit MemoryBoard(const QString& name);
 
     // The load routine, and the restart: every pair timer stopped, the variables reset, capitals on the faces,
     // the message hidden, the counter at "0" and every card covered.

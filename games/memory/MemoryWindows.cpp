@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "games/memory/MemoryWindows.h"
 
-#include "games/memory/Boards.h"
+#include "games/memory/BoardLevel.h"
 
 namespace memory {
 
 void registerWindows() {
-    for (const BoardLevel& level : boards())
-        ui::Forms::instance().add(level.window, [&level] { return std::make_unique<MemoryBoard>(level); });
+    ui::Forms::instance().addEngine(engineDeclaration(),
+                                    [](const QString& name) { return std::make_unique<MemoryBoard>(name); });
 }
 
 } // namespace memory

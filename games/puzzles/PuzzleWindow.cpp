@@ -1,13 +1,60 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "games/puzzles/PuzzleWindow.h"
 
-#include "shell/GameButtons.h"
+#include "games/kit/GameButtons.h"
 
 namespace puzzles {
 
+using namespace kit;
 using ui::Event;
 
-PuzzleWindow::PuzzleWindow(const PuzzleLevel& level) : Form(level.window), level_(level) {
+const ui::EngineDeclaration& engineDeclaration() {
+    using ui::FieldType;
+    static const ui::EngineDeclaration declaration{
+        QStringLiteral("Puzzle"),
+        {
+            {QStringLiteral("Pieces"), FieldType::Elements, true, {}},
+            {QStringLiteral("Slots"), FieldType::Elements, true, {}},
+            {QStringLiteral("Guide"), FieldType::Element, false, {}},
+            {QStringLiteral("GuideClickHides"), FieldType::Flag, false, {}},
+            {QStringLiteral("ReturnHome"), FieldType::Flag, false, {}},
+            {QStringLiteral("Home"), FieldType::Places, false, {}},
+            {QStringLiteral("Revolver"), FieldType::Places, false, {}},
+            {QStringLiteral("EndSound"), FieldType::Sound, true, {}},
+            {QStringLiteral("Check"), FieldType::Word, false, {QStringLiteral("AfterEveryDrop"), QStringLiteral("AfterRightDrop")}},
+        }};
+    return declaration;
+}
+
+PuzzleLevel puzzleLevel(const ui::WindowDesign& design) {
+    const ui::EngineBlock& data = design.engine;
+    const auto places = [](const std::vector<std::pair<int, int>>& pairs) {
+        std::vector<Place> out;
+        for (const auto& [left, top] : pairs) out.push_back({left, top});
+        return out;
+    };
+    PuzzleLevel l;
+    l.window = design.name;
+    l.pieces = data.list(QStringLiteral("Pieces"));
+    l.targets = data.list(QStringLiteral("Slots"));
+    l.guide = data.text(QStringLiteral("Guide"));
+    l.guideClickHides = data.flag(QStringLiteral("GuideClickHides"));
+    if (data.flag(QStringLiteral("ReturnHome"))) {
+        if (data.has(QStringLiteral("Home"))) {
+            l.home = places(data.places(QStringLiteral("Home")));
+        } else {
+            for (const QString& piece : l.pieces)
+                if (const ui::ElementDesign* e = design.find(piece)) l.home.push_back({e->left, e->top});
+        }
+    }
+    l.revolver = places(data.places(QStringLiteral("Revolver")));
+    l.endSound = data.text(QStringLiteral("EndSound"));
+    l.check = data.text(QStringLiteral("Check")) == QLatin1String("AfterRightDrop") ? EndCheck::AfterRightDrop
+                                                                                   : EndCheck::AfterEveryDrop;
+    return l;
+}
+
+PuzzleWindow::PuzzleWindow(const QString& name) : Form(name), level_(puzzleLevel(design())) {
     for (int k = 0; k < level_.targets.size(); ++k)
         onDrop(level_.targets[k], [this, k](ui::Control& source) { SlotDragDrop(k, source); });
     if (!level_.revolver.empty()) on("CmdRevolver", Event::Click, [this] { CmdRevolver_Click(); });
@@ -15,10 +62,7 @@ PuzzleWindow::PuzzleWindow(const PuzzleLevel& level) : Form(level.window), level
         on("CmdOcultar", Event::Click, [this] { CmdOcultar_Click(); });
         if (level_.guideClickHides) on(level_.guide, Event::Click, [this] { Picture1_Click(); });
     }
-    shell::GameButtons chain;
-    chain.next = level_.next;
-    chain.previous = level_.previous;
-    shell::bindGameButtons(*this, chain);
+    bindGameButtons(*this);
 }
 
 void PuzzleWindow::Form_Load() {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// A jigsaw puzzle window: pieces dragged onto their own slots, the drag-to-slot engine with its level data. The
-// window keeps no variables: its state is which pieces are visible and where they lie, what the slots show and
-// whether the guide is visible.
+// A jigsaw puzzle window: pieces dragged onto their own slots, on the drag-to-slot rule, with the level data of its
+// design. The window keeps no variables: its state is which pieces are visible and where they lie, what the slots
+// show and whether the guide is visible.
 #pragma once
 
-#include "games/puzzles/DragToSlot.h"
+#include "games/kit/DragToSlot.h"
 #include "ui/Form.h"
 
 #include <QString>
@@ -18,28 +18,36 @@ enum class EndCheck {
     AfterRightDrop, // only a right drop runs it
 };
 
-// What a puzzle window supplies to the engine besides its design.
+// What a puzzle window's engine reads from the Engine block of its design:
+//
+//     Engine Puzzle
+//         Pieces          = Pic1, Pic2, Pic3, Pic4     (piece k, in number order)
+//         Slots           = Pic11, Pic12, Pic13, Pic14 (slot k accepts piece k alone)
+//         Guide           = Picture1                   (left out: no guide, and no "Ocultar")
+//         GuideClickHides = True                       (a click on the guide hides it, without a sound)
+//         ReturnHome      = True                       (the load routine puts every piece at home)
+//         Home            = 3960 7440, 240 4800, ...   (left out: home is each piece's design place)
+//         Revolver        = 120 1800, 10080 1800, ...  (left out: "Revolver" is hidden for good)
+//         EndSound        = "Biennn.wav"
+//         Check           = AfterEveryDrop             (or AfterRightDrop)
 struct PuzzleLevel {
     QString window;
-    QStringList pieces; // piece k, in number order
-    QStringList targets; // the slots: slot k accepts piece k alone
-    // The whole picture with its cut lines; empty: the window has none (and no "Ocultar").
+    QStringList pieces;
+    QStringList targets;
     QString guide;
-    bool guideClickHides = false; // a click on the guide hides it, without a sound
-    // Where the load routine puts each piece; empty: it moves no piece.
-    std::vector<Place> home;
-    // Where "Revolver" puts each piece; empty: the button is hidden for good and has no handler.
-    std::vector<Place> revolver;
+    bool guideClickHides = false;
+    std::vector<kit::Place> home;     // empty: the load routine moves no piece
+    std::vector<kit::Place> revolver; // empty: the button is hidden for good and has no handler
     QString endSound;
     EndCheck check = EndCheck::AfterEveryDrop;
-    // The chain: the levels CmdAvanzar and CmdRetroceder open. Empty: no such button, or a hidden one.
-    QString next;
-    QString previous;
 };
+
+const ui::EngineDeclaration& engineDeclaration();
+PuzzleLevel puzzleLevel(const ui::WindowDesign& design);
 
 class PuzzleWindow : public ui::Form {
 public:
-    explicit PuzzleWindow(const PuzzleLevel& level);
+    explicit PuzzleWindow(const QString& name);
 
     // The load routine, and the restart: guide shown, every piece shown, every slot emptied, every piece at home.
     void Form_Load() override;
@@ -55,10 +63,7 @@ public:
     const PuzzleLevel& level() const { return level_; }
 
 private:
-    const PuzzleLevel& level_;
+    const PuzzleLevel level_;
 };
-
-// The seventeen puzzles.
-const std::vector<PuzzleLevel>& puzzleLevels();
 
 } // namespace puzzles

@@ -6,8 +6,8 @@
 namespace puzzles {
 
 void registerWindows() {
-    for (const PuzzleLevel& level : puzzleLevels())
-        ui::Forms::instance().add(level.window, [&level] { return std::make_unique<PuzzleWindow>(level); });
+    ui::Forms::instance().addEngine(engineDeclaration(),
+                                    [](const QString& name) { return std::make_unique<PuzzleWindow>(name); });
 }
 
 } // namespace puzzles

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Every embedded design reads cleanly, its pictures are there in the format and size it states, and every
-// handler of every window is bound to an element of that window's design.
+// handler of every window is bound to an element of that window's design. Rules over the ways between windows:
+// chains that run both ways with their buttons shown exactly where they lead somewhere, menu items and picture
+// buttons that name a window, and every game window within reach of the menus.
 #include "app/Application.h"
 #include "ui/Design.h"
 #include "ui/Form.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QSet>
 #include <QImageReader>
 #include <gtest/gtest.h>
 
@@ -68,6 +72,89 @@ TEST_F(Designs, EveryWindowHasADesignAndItsHandlersNameItsElements) {
         }
     }
     forms.reset();
+}
+
+// The designs of the program, read.
+std::vector<const ui::WindowDesign*> allDesigns() {
+    std::vector<const ui::WindowDesign*> out;
+    for (const QString& name : ui::embeddedDesignNames()) out.push_back(&ui::designOf(name));
+    return out;
+}
+
+TEST_F(Designs, ChainsRunBothWaysAndTheirButtonsShowExactlyWhereTheyLead) {
+    for (const ui::WindowDesign* d : allDesigns()) {
+        SCOPED_TRACE(d->name.toStdString());
+        if (!d->next.isEmpty() && ui::designExists(d->next)) {
+            EXPECT_EQ(ui::designOf(d->next).previous, d->name);
+        }
+        if (!d->previous.isEmpty() && ui::designExists(d->previous)) {
+            EXPECT_EQ(ui::designOf(d->previous).next, d->name);
+        }
+        for (const auto& [button, target] : {std::pair{QStringLiteral("CmdAvanzar"), d->next},
+                                             std::pair{QStringLiteral("CmdRetroceder"), d->previous}}) {
+            const ui::ElementDesign* e = d->find(button);
+            if (target.isEmpty()) {
+                EXPECT_TRUE(!e || !e->visible) << button.toStdString() << " shown but leads nowhere";
+            } else {
+                ASSERT_TRUE(e) << button.toStdString() << " missing";
+                EXPECT_TRUE(e->visible) << button.toStdString() << " hidden";
+                EXPECT_EQ(e->kind, ui::Kind::CommandButton);
+            }
+        }
+    }
+}
+
+TEST_F(Designs, EveryWayInNamesAWindowAndEveryDesignIsRegistered) {
+    QSet<QString> named;
+    for (const ui::WindowDesign* d : allDesigns()) {
+        SCOPED_TRACE(d->name.toStdString());
+        EXPECT_TRUE(ui::Forms::instance().known(d->name)) << "no engine registers it";
+        for (const auto& e : d->elements) {
+            if (e.opens.isEmpty()) continue;
+            named.insert(e.opens);
+            EXPECT_TRUE(ui::designExists(e.opens) != ui::windowPlanned(e.opens)) << e.name.toStdString();
+        }
+        // The picture buttons of the button and category windows all lead somewhere.
+        if (d->engine.name == "PictureButtons") {
+            for (const auto& e : d->elements) {
+                if (e.kind == ui::Kind::CommandButton && e.name != "CmdSalir") {
+                    EXPECT_FALSE(e.opens.isEmpty()) << e.name.toStdString();
+                }
+            }
+        }
+    }
+    // A planned window is one that something names and that has no design yet.
+    QFile planned(":/designs/planned-windows.txt");
+    ASSERT_TRUE(planned.open(QIODevice::ReadOnly));
+    for (const QString& line : QString::fromUtf8(planned.readAll()).split('\n')) {
+        const QString name = line.trimmed();
+        if (name.isEmpty() || name.startsWith('#')) continue;
+        EXPECT_FALSE(ui::designExists(name)) << name.toStdString() << " has arrived: take it off the list";
+        EXPECT_TRUE(named.contains(name)) << name.toStdString() << " is named by nothing";
+    }
+}
+
+TEST_F(Designs, EveryGameWindowIsWithinReachOfTheMenus) {
+    // From the game menu's items and the picture buttons, along the chains.
+    QStringList queue;
+    QSet<QString> reached;
+    for (const ui::WindowDesign* d : allDesigns())
+        for (const auto& e : d->elements)
+            if (!e.opens.isEmpty()) queue << e.opens;
+    while (!queue.isEmpty()) {
+        const QString name = queue.takeFirst();
+        if (reached.contains(name) || !ui::designExists(name)) continue;
+        reached.insert(name);
+        const ui::WindowDesign& d = ui::designOf(name);
+        for (const QString& n : {d.next, d.previous})
+            if (!n.isEmpty()) queue << n;
+    }
+    const QSet<QString> shell{"MainWindow", "PictureButtons", "Information"};
+    for (const ui::WindowDesign* d : allDesigns()) {
+        if (!shell.contains(d->engine.name)) {
+            EXPECT_TRUE(reached.contains(d->name)) << d->name.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "app/Application.h"
+#include "games/memory/BoardLevel.h"
 #include "games/memory/MemoryBoard.h"
+#include "ui/Design.h"
 #include "tests/support/Fixture.h"
 #include "ui/Widgets.h"
 
@@ -12,6 +14,14 @@
 #include <QTest>
 
 namespace memory_tests {
+
+// Every memory board of the program.
+inline std::vector<memory::BoardLevel> boards() {
+    std::vector<memory::BoardLevel> out;
+    for (const QString& name : ui::embeddedDesignNames())
+        if (ui::declaredEngine(name) == QLatin1String("Memory")) out.push_back(memory::boardLevel(ui::designOf(name)));
+    return out;
+}
 
 class BoardTest : public testing_support::RuntimeTest {
 protected:

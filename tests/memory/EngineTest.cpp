@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The memory-board engine: turns, pair timers, turn-back, end, restart, the letter-case switch and the ways a
 // board may depart from the engine.
-#include "games/memory/Boards.h"
 #include "tests/memory/BoardFixture.h"
 
 #include <QWindow>
@@ -129,7 +128,7 @@ TEST_F(Engine, TheTurnBackCoversOnlyTheFirstFaceUpInTheBoardsOrder) {
 // A restart in the middle of a turn stops its pair timer, whatever the board: the timer never fires on the
 // fresh board.
 TEST_F(Engine, RestartStopsAPendingPairTimerOnEveryBoard) {
-    for (const memory::BoardLevel& level : memory::boards()) {
+    for (const memory::BoardLevel& level : memory_tests::boards()) {
         SCOPED_TRACE(level.window.toStdString());
         MemoryBoard& board = open(level.window);
         const QString fresh(level.cardCount(), 'C');
@@ -307,17 +306,7 @@ protected:
             ui::addDesignRoot(qEnvironmentVariable("VOSTREMI_SOURCE_DIR") + QStringLiteral("/tests/memory/designs"));
             rootAdded = true;
         }
-        forms().add("PruebaMemorice", [] {
-            memory::BoardLevel level;
-            level.window = "PruebaMemorice";
-            level.keys = QStringList{"Uva", QString::fromUtf8("Piña")};
-            level.turnBack = QStringList{QString::fromUtf8("ImgPiña1"), QString::fromUtf8("ImgPiña2"), "ImgUva1",
-                                         "ImgUva2"};
-            level.endSound = QStringLiteral("\\Sonido\\Excelente.wav");
-            level.letterCaseButton = true;
-            level.departures = {memory::Departure::EndCheckOnCard2};
-            return std::make_unique<MemoryBoard>(level);
-        });
+        forms().add("PruebaMemorice", [] { return std::make_unique<MemoryBoard>("PruebaMemorice"); });
     }
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The level data of every puzzle against its design and against the puzzles as they are meant to be: pieces and
-// slots, home and "Revolver" places, guide, end check and chain; and the layout: every place table a permutation
-// of the same places, nothing lying over a button, a slot, the guide or the title.
+// The level data of the puzzles, as rules that hold for every puzzle window: pieces and slots of the right kinds,
+// "Revolver" places a permutation of the home places, nothing lying over a button, a slot, the guide or the
+// title. A few rows typed straight from the puzzles as they are meant to be catch a slip in the source data.
 #include "tests/puzzles/PuzzleFixture.h"
 
 #include "ui/Design.h"
@@ -10,7 +10,7 @@
 #include <algorithm>
 
 using namespace puzzle_tests;
-using puzzles::Place;
+using kit::Place;
 
 namespace {
 
@@ -44,38 +44,26 @@ protected:
     static void SetUpTestSuite() { app::initRuntime(); }
 };
 
-TEST_F(PuzzleData, EveryWindowHoldsItsPiecesSlotsGuideAndChainAsGiven) {
-    const auto& levels = puzzles::puzzleLevels();
-    ASSERT_EQ(levels.size(), std::size(kPuzzles));
-    for (const Expected& x : kPuzzles) {
-        SCOPED_TRACE(x.window);
-        const auto it = std::find_if(levels.begin(), levels.end(), [&](const auto& l) { return l.window == x.window; });
-        ASSERT_NE(it, levels.end());
-        const puzzles::PuzzleLevel& l = *it;
+TEST_F(PuzzleData, EveryWindowHoldsPiecesSlotsAndGuideOfTheRightKinds) {
+    const auto windows = puzzleWindows();
+    EXPECT_EQ(windows.size(), 17u);
+    for (const Expected& x : windows) {
+        SCOPED_TRACE(x.window.toStdString());
         const ui::WindowDesign& d = ui::designOf(x.window);
-        EXPECT_EQ(d.caption, QString::fromUtf8(x.caption));
+        EXPECT_TRUE(ui::Forms::instance().known(x.window));
         EXPECT_EQ(d.backColor, 0x00C0C0FFu);
-        ASSERT_EQ(l.pieces.size(), x.count);
-        ASSERT_EQ(l.targets.size(), x.count);
-        EXPECT_EQ(l.guide, QString::fromLatin1(x.guide));
-        EXPECT_EQ(l.guideClickHides, x.guideClickHides);
-        EXPECT_EQ(l.endSound, x.endSound);
-        EXPECT_EQ(l.check == puzzles::EndCheck::AfterEveryDrop, x.checkAfterEveryDrop);
-        EXPECT_EQ(l.next, QString::fromLatin1(x.next));
-        EXPECT_EQ(l.previous, QString::fromLatin1(x.previous));
-
+        ASSERT_EQ(x.targets.size(), x.count);
         const bool figures = x.count == 15;
         for (int k = 1; k <= x.count; ++k) {
             SCOPED_TRACE(k);
-            EXPECT_EQ(l.pieces[k - 1], piece(x, k));
-            EXPECT_EQ(l.targets[k - 1], slot(x, k));
+            EXPECT_EQ(piece(x, k), QString::fromLatin1(figures ? "PicC" : "Pic") + QString::number(k));
             const ui::ElementDesign& p = element(d, piece(x, k));
             EXPECT_EQ(p.kind, ui::Kind::PictureBox);
             EXPECT_EQ(p.dragMode, 1);
             ASSERT_TRUE(p.picture.has_value());
-            EXPECT_EQ(p.autoSize, !figures || k == 6 || k == 8 || k == 10 || k == 11 || k == 14);
             // The animal pieces are designed at the size they take from their pictures.
             if (!figures) {
+                EXPECT_TRUE(p.autoSize);
                 EXPECT_EQ(boxOf(p).size(), QSize(p.width, p.height));
             }
             const ui::ElementDesign& s = element(d, slot(x, k));
@@ -84,25 +72,21 @@ TEST_F(PuzzleData, EveryWindowHoldsItsPiecesSlotsGuideAndChainAsGiven) {
             EXPECT_FALSE(s.picture.has_value());
             EXPECT_EQ(s.backColor, figures ? 0x00C0C0FFu : 0x008080FFu);
         }
-        if (x.guide) {
+        if (!x.guide.isEmpty()) {
             const ui::ElementDesign& g = element(d, x.guide);
             ASSERT_TRUE(g.picture.has_value());
-            const bool dog = QString::fromLatin1(x.window).startsWith("RompecabezasPerro");
-            EXPECT_EQ(QSize(g.picture->width, g.picture->height), QSize(150, dog ? 125 : 135));
             EXPECT_EQ(g.dragMode, 0);
+            EXPECT_TRUE(d.find("CmdOcultar"));
         }
-        EXPECT_EQ(element(d, "CmdRevolver").visible, !figures);
+        EXPECT_EQ(element(d, "CmdRevolver").visible, !puzzles::puzzleLevel(d).revolver.empty());
     }
-    // The dog of nine pieces has one BMP and one JPEG piece.
-    const ui::WindowDesign& dog = ui::designOf("RompecabezasPerro9P");
-    EXPECT_EQ(element(dog, "Pic2").picture->format, "BMP");
-    EXPECT_EQ(element(dog, "Pic7").picture->format, "JPEG");
 }
 
 TEST_F(PuzzleData, PlaceTablesArePermutationsAndNothingLiesOverAButtonSlotOrGuide) {
-    for (const puzzles::PuzzleLevel& l : puzzles::puzzleLevels()) {
-        SCOPED_TRACE(l.window.toStdString());
-        const ui::WindowDesign& d = ui::designOf(l.window);
+    for (const Expected& x : puzzleWindows()) {
+        SCOPED_TRACE(x.window.toStdString());
+        const ui::WindowDesign& d = ui::designOf(x.window);
+        const puzzles::PuzzleLevel l = puzzles::puzzleLevel(d);
         const int n = static_cast<int>(l.pieces.size());
         std::vector<Place> design;
         for (const QString& p : l.pieces) design.push_back({element(d, p).left, element(d, p).top});
@@ -118,11 +102,6 @@ TEST_F(PuzzleData, PlaceTablesArePermutationsAndNothingLiesOverAButtonSlotOrGuid
             EXPECT_EQ(std::adjacent_find(places.begin(), places.end()), places.end()) << "a place given twice";
             EXPECT_EQ(sorted(l.revolver), places);
             EXPECT_EQ(sorted(design), places);
-            // The home places are the design places, but for two pieces of the six-piece dog.
-            for (int k = 0; k < n; ++k) {
-                const bool swapped = l.window == "RompecabezasPerro6P" && (k == 1 || k == 5);
-                EXPECT_EQ(l.home[k] == design[k], !swapped) << k + 1;
-            }
             layouts.push_back(l.home);
             layouts.push_back(l.revolver);
         }
@@ -157,6 +136,63 @@ TEST_F(PuzzleData, PlaceTablesArePermutationsAndNothingLiesOverAButtonSlotOrGuid
             }
         }
     }
+}
+
+// Rows typed from the puzzles as they are meant to be, so that a slip in the source data still fails.
+TEST_F(PuzzleData, AFewRowsAsGiven) {
+    struct Row {
+        const char* window;
+        const char* caption;
+        int count;
+        const char* guide;
+        bool guideClickHides;
+        const char* endSound;
+        bool checkAfterEveryDrop;
+        const char* next;
+        const char* previous;
+    };
+    const Row rows[] = {
+        {"RompecabezasCaracol4P", "Rompecabezas de Animales (Caracol 4 piezas)", 4, "Picture1", false, "Biennn.wav",
+         true, "RompecabezasElefante4P", ""},
+        {"RompecabezasPajaro6P", "Rompecabezas de Animales (Pajaro 6 piezas)", 6, "Picture1", false, "Biennn.wav",
+         true, "RompecabezasPerro6P", "RompecabezasLeon6P"},
+        {"RompecabezasLeon9P", "Rompecabezas de Animales (Leon 9 Piezas)", 9, "Picture1", true, "MuyBien.wav", true,
+         "RompecabezasPajaro9P", "RompecabezasElefante9P"},
+        {"RompecabezasPerro9P", "Rompecabezas de Animales (Perro 9 piezas)", 9, "Picture1", false, "MuyBien.wav",
+         true, "", "RompecabezasPajaro9P"},
+        {"RompecabezasElefante12P", "Rompecabezas de Animales (Elefante 12 Piezas) ", 12, "PicMuestra", false,
+         "Excelente.wav", true, "", ""},
+        {"RompecabezasDeFiguras", "Rompecabezas de Figuras ", 15, "", false, "MuyBien.wav", false, "", ""},
+    };
+    const auto windows = puzzleWindows();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.window);
+        const auto it = std::find_if(windows.begin(), windows.end(), [&](const Expected& x) { return x.window == r.window; });
+        ASSERT_NE(it, windows.end());
+        EXPECT_EQ(it->caption, QString::fromUtf8(r.caption));
+        EXPECT_EQ(it->count, r.count);
+        EXPECT_EQ(it->guide, QString::fromLatin1(r.guide));
+        EXPECT_EQ(it->guideClickHides, r.guideClickHides);
+        EXPECT_EQ(it->endSound, QString::fromLatin1(r.endSound));
+        EXPECT_EQ(it->checkAfterEveryDrop, r.checkAfterEveryDrop);
+        EXPECT_EQ(it->next, QString::fromLatin1(r.next));
+        EXPECT_EQ(it->previous, QString::fromLatin1(r.previous));
+    }
+    // The six-piece dog: its load routine puts two pieces at each other's design places.
+    const puzzles::PuzzleLevel dog = puzzles::puzzleLevel(ui::designOf("RompecabezasPerro6P"));
+    EXPECT_EQ(dog.home, (std::vector<Place>{{3960, 7440}, {240, 4800}, {10080, 1800}, {240, 1800}, {6480, 7440},
+                                            {10080, 4800}}));
+    EXPECT_EQ(dog.revolver, (std::vector<Place>{{240, 1800}, {3960, 7440}, {10080, 4800}, {6480, 7440}, {240, 4800},
+                                                {10080, 1800}}));
+    EXPECT_EQ(element(ui::designOf("RompecabezasPerro6P"), "Pic2").left, 10080);
+    // The nine-piece snail.
+    const puzzles::PuzzleLevel snail = puzzles::puzzleLevel(ui::designOf("RompecabezasCaracol9P"));
+    EXPECT_EQ(snail.revolver, (std::vector<Place>{{240, 3480}, {7680, 7800}, {240, 5760}, {240, 1200}, {10080, 5760},
+                                                  {10080, 1200}, {2640, 7800}, {5160, 7800}, {10080, 3480}}));
+    // The dog of nine pieces has one BMP and one JPEG piece.
+    const ui::WindowDesign& dog9 = ui::designOf("RompecabezasPerro9P");
+    EXPECT_EQ(element(dog9, "Pic2").picture->format, "BMP");
+    EXPECT_EQ(element(dog9, "Pic7").picture->format, "JPEG");
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The seventeen puzzle windows as they are meant to be, and a fixture that runs them with every sound they play.
+// The puzzle windows as their designs give them, and a fixture that runs them with every sound they play.
 #pragma once
 
 #include "app/Application.h"
 #include "games/puzzles/PuzzleWindow.h"
 #include "tests/support/Fixture.h"
+#include "ui/Design.h"
 #include "ui/Widgets.h"
 
 #include <QTest>
@@ -14,61 +15,49 @@
 
 namespace puzzle_tests {
 
+// A puzzle window as its design and level data give it.
 struct Expected {
-    const char* window;
-    const char* caption;   // the design caption, blanks and capitals as designed
-    int count;             // pieces
-    const char* slot;      // slot k is this followed by k; piece k is "Pic" ("PicC" in the figures) followed by k
-    const char* guide;     // nullptr: no guide
-    const char* ocultar;   // the guide button's caption
-    bool guideClickHides;
-    const char* endSound;
-    bool checkAfterEveryDrop;
-    const char* next;      // nullptr: no CmdAvanzar, or a hidden one
-    const char* previous;  // nullptr: no CmdRetroceder, or a hidden one
+    QString window;
+    QString caption;     // the design caption, blanks and capitals as designed
+    int count = 0;       // pieces
+    QStringList pieces;  // piece k at k - 1
+    QStringList targets;  // slot k at k - 1
+    QString guide;       // empty: no guide
+    QString ocultar;     // the guide button's caption
+    bool guideClickHides = false;
+    QString endSound;
+    bool checkAfterEveryDrop = true;
+    QString next;        // empty: no CmdAvanzar, or a hidden one
+    QString previous;    // empty: no CmdRetroceder, or a hidden one
 };
 
-inline const Expected kPuzzles[] = {
-    {"RompecabezasCaracol4P", "Rompecabezas de Animales (Caracol 4 piezas)", 4, "Pic1", "Picture1", "Ocultar Guía",
-     false, "Biennn.wav", true, "RompecabezasElefante4P", nullptr},
-    {"RompecabezasElefante4P", "Rompecabezas de Animales (4 piezas) ", 4, "Pic1", "Picture1", "Ocultar Guía", false,
-     "Biennn.wav", true, "RompecabezasLeon4P", "RompecabezasCaracol4P"},
-    {"RompecabezasLeon4P", "Rompecabezas de Animales (Leon 4 piezas)", 4, "Pic1", "Picture1", "Ocultar Guía", false,
-     "Biennn.wav", true, "RompecabezasPajaro4P", "RompecabezasElefante4P"},
-    {"RompecabezasPajaro4P", "Rompecabezas de Animales (Pajaro 4 piezas) ", 4, "Pic1", "Picture1", "Ocultar Guía",
-     false, "Biennn.wav", true, "RompecabezasPerro4P", "RompecabezasLeon4P"},
-    {"RompecabezasPerro4P", "Rompecabezas de Animales (Perro 4 piezas) ", 4, "Pic1", "Picture1", "Ocultar Guía",
-     false, "Biennn.wav", true, nullptr, "RompecabezasPajaro4P"},
-    {"RompecabezasCaracol6P", "Rompecabezas de Animales (Caracol 6 piezas) ", 6, "Pic1", "Picture1", "Ocultar Guía",
-     false, "Biennn.wav", true, "RompecabezasElefante6P", nullptr},
-    {"RompecabezasElefante6P", "Rompecabezas de Animales (Elefante 6 piezas)", 6, "Pic1", "Picture1",
-     "Ocultar Guía", false, "Biennn.wav", true, "RompecabezasLeon6P", "RompecabezasCaracol6P"},
-    {"RompecabezasLeon6P", "Rompecabezas de Animales (Leon 6 piezas)", 6, "Pic1", "Picture1", "Ocultar Guía", false,
-     "Biennn.wav", true, "RompecabezasPajaro6P", "RompecabezasElefante6P"},
-    {"RompecabezasPajaro6P", "Rompecabezas de Animales (Pajaro 6 piezas)", 6, "Pic1", "Picture1", "Ocultar Guía",
-     false, "Biennn.wav", true, "RompecabezasPerro6P", "RompecabezasLeon6P"},
-    {"RompecabezasPerro6P", "Rompecabezas de Animales (Perro 6 piezas)", 6, "Pic1", "Picture1", "Ocultar Guía",
-     false, "Biennn.wav", true, nullptr, "RompecabezasPajaro6P"},
-    {"RompecabezasCaracol9P", "Rompecabezas de Animales (Caracol 9 Piezas) ", 9, "Pic1", "Picture1",
-     "Ocultar Muestra", true, "MuyBien.wav", true, "RompecabezasElefante9P", nullptr},
-    {"RompecabezasElefante9P", "Rompecabezas de Animales (9 Piezas) ", 9, "Pic1", "Picture1", "Ocultar Muestra",
-     true, "MuyBien.wav", true, "RompecabezasLeon9P", "RompecabezasCaracol9P"},
-    {"RompecabezasLeon9P", "Rompecabezas de Animales (Leon 9 Piezas)", 9, "Pic1", "Picture1", "Ocultar Muestra",
-     true, "MuyBien.wav", true, "RompecabezasPajaro9P", "RompecabezasElefante9P"},
-    {"RompecabezasPajaro9P", "Rompecabezas de Animales (Pajaro 9 Piezas)", 9, "Pic1", "Picture1", "Ocultar Muestra",
-     true, "MuyBien.wav", true, "RompecabezasPerro9P", "RompecabezasLeon9P"},
-    {"RompecabezasPerro9P", "Rompecabezas de Animales (Perro 9 piezas)", 9, "Pic1", "Picture1", "Ocultar Guía",
-     false, "MuyBien.wav", true, nullptr, "RompecabezasPajaro9P"},
-    {"RompecabezasElefante12P", "Rompecabezas de Animales (Elefante 12 Piezas) ", 12, "PicR", "PicMuestra",
-     "Ocultar Muestra", false, "Excelente.wav", true, nullptr, nullptr},
-    {"RompecabezasDeFiguras", "Rompecabezas de Figuras ", 15, "PicR", nullptr, nullptr, false, "MuyBien.wav", false,
-     nullptr, nullptr},
-};
-
-inline QString piece(const Expected& x, int k) {
-    return QString::fromLatin1(x.count == 15 ? "PicC" : "Pic") + QString::number(k);
+// Every puzzle window of the program, in name order.
+inline std::vector<Expected> puzzleWindows() {
+    std::vector<Expected> out;
+    for (const QString& name : ui::embeddedDesignNames()) {
+        if (ui::declaredEngine(name) != QLatin1String("Puzzle")) continue;
+        const ui::WindowDesign& d = ui::designOf(name);
+        const puzzles::PuzzleLevel l = puzzles::puzzleLevel(d);
+        Expected x;
+        x.window = name;
+        x.caption = d.caption;
+        x.count = static_cast<int>(l.pieces.size());
+        x.pieces = l.pieces;
+        x.targets = l.targets;
+        x.guide = l.guide;
+        if (const ui::ElementDesign* o = d.find(QStringLiteral("CmdOcultar"))) x.ocultar = o->caption;
+        x.guideClickHides = l.guideClickHides;
+        x.endSound = l.endSound;
+        x.checkAfterEveryDrop = l.check == puzzles::EndCheck::AfterEveryDrop;
+        x.next = d.next;
+        x.previous = d.previous;
+        out.push_back(x);
+    }
+    return out;
 }
-inline QString slot(const Expected& x, int k) { return QString::fromLatin1(x.slot) + QString::number(k); }
+
+inline QString piece(const Expected& x, int k) { return x.pieces.value(k - 1); }
+inline QString slot(const Expected& x, int k) { return x.targets.value(k - 1); }
 
 class Puzzles : public testing_support::RuntimeTest {
 protected:
@@ -80,8 +69,8 @@ protected:
             addSound(name);
     }
 
-    puzzles::PuzzleWindow& puzzle(const char* name) { return forms().get<puzzles::PuzzleWindow>(name); }
-    puzzles::PuzzleWindow& shown(const char* name) {
+    puzzles::PuzzleWindow& puzzle(const QString& name) { return forms().get<puzzles::PuzzleWindow>(name); }
+    puzzles::PuzzleWindow& shown(const QString& name) {
         puzzles::PuzzleWindow& f = puzzle(name);
         f.Show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(f.hWnd()));

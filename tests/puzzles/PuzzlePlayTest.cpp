@@ -3,11 +3,9 @@
 // guide, the level chains, and the drag itself with the mouse.
 #include "tests/puzzles/PuzzleFixture.h"
 
-#include "shell/GameMenu.h"
-#include "shell/PictureButtonWindows.h"
 
 using namespace puzzle_tests;
-using puzzles::Place;
+using kit::Place;
 
 namespace {
 
@@ -25,11 +23,11 @@ Place homeOf(ui::Form& f, const QString& piece) {
 // Every piece against its own slot and against another slot, in every window: the sounds in order, the end
 // sound after the last right drop, then the restart, and the move along the chain.
 TEST_F(Puzzles, EveryPieceFitsItsOwnSlotAloneAndTheLastOneEndsThePuzzle) {
-    for (const Expected& x : kPuzzles) {
-        SCOPED_TRACE(x.window);
+    for (const Expected& x : puzzleWindows()) {
+        SCOPED_TRACE(x.window.toStdString());
         puzzles::PuzzleWindow& f = puzzle(x.window);
         f.Show();
-        EXPECT_EQ(f.caption(), QString::fromUtf8(x.caption));
+        EXPECT_EQ(f.caption(), x.caption);
         const int n = x.count;
         std::vector<QString> expected;
 
@@ -71,10 +69,10 @@ TEST_F(Puzzles, EveryPieceFitsItsOwnSlotAloneAndTheLastOneEndsThePuzzle) {
         EXPECT_EQ(heard(), x.checkAfterEveryDrop ? std::vector<QString>{x.endSound} : std::vector<QString>{});
 
         // Restart after completion: guide shown, every piece shown at home, every slot empty.
-        if (x.guide) f.el(x.guide).setVisible(false);
+        if (!x.guide.isEmpty()) f.el(x.guide).setVisible(false);
         f.dispatch("CmdVolver", ui::Event::Click);
         EXPECT_EQ(heard(), std::vector<QString>{"ClickVolver.wav"});
-        if (x.guide) {
+        if (!x.guide.isEmpty()) {
             EXPECT_TRUE(f.el(x.guide).visible());
         }
         for (int k = 1; k <= n; ++k) {
@@ -84,18 +82,18 @@ TEST_F(Puzzles, EveryPieceFitsItsOwnSlotAloneAndTheLastOneEndsThePuzzle) {
         }
 
         // The chain: hidden or absent level buttons have no handler; "Avanzar" shows the next level and closes this.
-        EXPECT_EQ(f.hasHandler("CmdAvanzar", ui::Event::Click), x.next != nullptr);
-        EXPECT_EQ(f.hasHandler("CmdRetroceder", ui::Event::Click), x.previous != nullptr);
+        EXPECT_EQ(f.hasHandler("CmdAvanzar", ui::Event::Click), !x.next.isEmpty());
+        EXPECT_EQ(f.hasHandler("CmdRetroceder", ui::Event::Click), !x.previous.isEmpty());
         for (const char* button : {"CmdAvanzar", "CmdRetroceder"}) {
             const ui::ElementDesign* d = f.design().find(button);
-            const bool used = std::string(button) == "CmdAvanzar" ? x.next : x.previous;
+            const bool used = std::string(button) == "CmdAvanzar" ? !x.next.isEmpty() : !x.previous.isEmpty();
             if (d) {
                 EXPECT_EQ(d->visible, used) << button;
             } else {
                 EXPECT_FALSE(used) << button;
             }
         }
-        if (x.next) {
+        if (!x.next.isEmpty()) {
             f.dispatch("CmdAvanzar", ui::Event::Click);
             settle();
             EXPECT_FALSE(f.isLoaded());
@@ -121,11 +119,11 @@ TEST_F(Puzzles, JudgementIsByPictureIdentityNotByLook) {
     EXPECT_TRUE(f.el("Pic2").visible());
     EXPECT_EQ(heard(), std::vector<QString>{"Oou.wav"});
 
-    EXPECT_EQ(puzzles::judgeDrop(f.el("Pic2"), {&f.el("Pic1")}), puzzles::Drop::Wrong);
-    EXPECT_EQ(puzzles::judgeDrop(f.el("Pic1"), {&f.el("Pic2"), &f.el("Pic1")}), puzzles::Drop::Right);
-    EXPECT_EQ(puzzles::judgeDrop(f.el("Label3"), {&f.el("Pic1")}), puzzles::Drop::Ignored);
+    EXPECT_EQ(kit::judgeDrop(f.el("Pic2"), {&f.el("Pic1")}), kit::Drop::Wrong);
+    EXPECT_EQ(kit::judgeDrop(f.el("Pic1"), {&f.el("Pic2"), &f.el("Pic1")}), kit::Drop::Right);
+    EXPECT_EQ(kit::judgeDrop(f.el("Label3"), {&f.el("Pic1")}), kit::Drop::Ignored);
     f.el("Pic2").setPicture(f.el("Pic1").picture()); // shared, not copied
-    EXPECT_EQ(puzzles::judgeDrop(f.el("Pic2"), {&f.el("Pic1")}), puzzles::Drop::Right);
+    EXPECT_EQ(kit::judgeDrop(f.el("Pic2"), {&f.el("Pic1")}), kit::Drop::Right);
 }
 
 // "Revolver" with some pieces placed, twice: every piece, placed or not, goes to its fixed place; nothing else
@@ -143,8 +141,8 @@ TEST_F(Puzzles, RevolverTwiceWithPiecesPlacedGivesTheSameLayoutAsOnce) {
         {"RompecabezasPerro6P", "Pic5", {240, 4800}},      {"RompecabezasPerro6P", "Pic3", {10080, 4800}},
         {"RompecabezasLeon6P", "Pic1", {260, 1320}},       {"RompecabezasPerro9P", "Pic6", {9960, 1200}},
     };
-    for (const Expected& x : kPuzzles) {
-        SCOPED_TRACE(x.window);
+    for (const Expected& x : puzzleWindows()) {
+        SCOPED_TRACE(x.window.toStdString());
         puzzles::PuzzleWindow& f = puzzle(x.window);
         if (!f.el("CmdRevolver").visible()) {
             EXPECT_FALSE(f.hasHandler("CmdRevolver", ui::Event::Click));
@@ -180,11 +178,11 @@ TEST_F(Puzzles, RevolverTwiceWithPiecesPlacedGivesTheSameLayoutAsOnce) {
 // "Ocultar" hides the guide with its click, a second time only clicks; a click on the guide itself hides it
 // silently where the window says so; only the restart shows it again.
 TEST_F(Puzzles, TheGuideHidesUntilTheRestart) {
-    for (const Expected& x : kPuzzles) {
-        if (!x.guide) continue;
-        SCOPED_TRACE(x.window);
+    for (const Expected& x : puzzleWindows()) {
+        if (x.guide.isEmpty()) continue;
+        SCOPED_TRACE(x.window.toStdString());
         puzzles::PuzzleWindow& f = shown(x.window);
-        EXPECT_EQ(f.el("CmdOcultar").caption(), QString::fromUtf8(x.ocultar));
+        EXPECT_EQ(f.el("CmdOcultar").caption(), x.ocultar);
         QTest::mouseClick(f.el(x.guide).widget(), Qt::LeftButton);
         settle();
         EXPECT_EQ(f.el(x.guide).visible(), !x.guideClickHides);
@@ -282,18 +280,20 @@ TEST_F(Puzzles, APieceOfOnePuzzleIsNeverTakenByAnother) {
 
 // Every puzzle is reached from the game menu and the puzzle category window.
 TEST_F(Puzzles, TheirMenuItemsAndCategoryButtonsAreEnabled) {
+    forms().byName("MenuProyecto").hWnd(); // loaded, not shown
+    forms().byName("MenuRompecabezas").hWnd();
     int items = 0;
-    for (const auto& g : shell::kGameMenu) {
-        if (!QString::fromUtf8(g.target).startsWith("Rompecabezas")) continue;
+    for (const auto& c : forms().byName("MenuProyecto").controls()) {
+        if (c->kind() != ui::Kind::Menu || !c->design().opens.startsWith("Rompecabezas")) continue;
         ++items;
-        EXPECT_TRUE(forms().byName("MenuProyecto").el(QString::fromUtf8(g.item)).enabled()) << g.item;
+        EXPECT_TRUE(c->enabled()) << c->name().toStdString();
     }
     EXPECT_EQ(items, 17);
     int buttons = 0;
-    for (const auto& b : shell::kPictureButtons) {
-        if (QString::fromUtf8(b.window) != "MenuRompecabezas") continue;
+    for (const auto& c : forms().byName("MenuRompecabezas").controls()) {
+        if (c->design().opens.isEmpty()) continue;
         ++buttons;
-        EXPECT_TRUE(forms().byName("MenuRompecabezas").el(QString::fromUtf8(b.button)).enabled()) << b.button;
+        EXPECT_TRUE(c->enabled()) << c->name().toStdString();
     }
     EXPECT_EQ(buttons, 5);
 }

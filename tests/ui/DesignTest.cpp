@@ -2,6 +2,9 @@
 // The design reader: what it accepts, and every kind of mistake it must refuse.
 #include "ui/Design.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +48,48 @@ TEST(DesignReader, ReadsWindowsElementsAndTheirValues) {
     EXPECT_EQ(w.find("pictapa"), &w.elements[3]);
 }
 
+TEST(DesignReader, ReadsTheChainTheWaysInAndTheLevelData) {
+    ui::declareEngine({"Lectura",
+                       {{"Claves", ui::FieldType::Words, true, {}},
+                        {"Piezas", ui::FieldType::Elements, false, {}},
+                        {"Final", ui::FieldType::Sound, false, {}},
+                        {"Lugares", ui::FieldType::Places, false, {}},
+                        {"Veces", ui::FieldType::Number, false, {}},
+                        {"Activo", ui::FieldType::Flag, false, {}}}});
+    const ui::WindowDesign w = ui::parseDesign(QString::fromUtf8(
+        "Window Nivel2\n"
+        "    ClientSize = 3000, 2000\n"
+        "    Next       = Nivel3\n"
+        "    Previous   = Nivel1\n"
+        "Engine Lectura\n"
+        "    Claves  = Uva, Piña\n"
+        "    Piezas  = pic1, Pic2\n"
+        "    Final   = \"Pequeño.wav\"\n"
+        "    Lugares = 120 4920, 10080 1800\n"
+        "    Veces   = 3\n"
+        "PictureBox Pic1\n"
+        "PictureBox Pic2\n"
+        "Menu MnuJuego\n"
+        "    Opens = Nivel1\n"
+        "    Title = \"Juego - \"\n"
+        "CommandButton BtnJuego\n"
+        "    Opens = Nivel3\n"));
+    EXPECT_EQ(w.next, "Nivel3");
+    EXPECT_EQ(w.previous, "Nivel1");
+    EXPECT_EQ(w.engine.name, "Lectura");
+    EXPECT_EQ(w.engine.list("Claves"), (QStringList{"Uva", QString::fromUtf8("Piña")}));
+    EXPECT_EQ(w.engine.list("Piezas"), (QStringList{"pic1", "Pic2"}));
+    EXPECT_EQ(w.engine.text("Final"), QString::fromUtf8("Pequeño.wav"));
+    EXPECT_EQ(w.engine.places("Lugares"), (std::vector<std::pair<int, int>>{{120, 4920}, {10080, 1800}}));
+    EXPECT_EQ(w.engine.number("Veces"), 3);
+    EXPECT_FALSE(w.engine.flag("Activo"));
+    EXPECT_TRUE(w.engine.flag("Activo", true)); // left out: the fallback
+    EXPECT_EQ(w.find("MnuJuego")->opens, "Nivel1");
+    EXPECT_EQ(w.find("MnuJuego")->title, "Juego - ");
+    EXPECT_EQ(w.find("BtnJuego")->opens, "Nivel3");
+    EXPECT_EQ(w.windowReferences.size(), 4u);
+}
+
 TEST(DesignReader, RefusesMistakes) {
     const std::pair<const char*, const char*> cases[] = {
         {"Label A\n    Colour = &H0\n", "unknown field Colour"},
@@ -59,7 +104,27 @@ TEST(DesignReader, RefusesMistakes) {
         {"Image I\n    Picture = ../a.gif GIF 1x1\n", "beside its design"},
         {"Label A\n    Font = \"Arial\", 12, heavy\n", "unknown font flag"},
         {"Menu M\n    Parent = Nadie\n", "menu parent"},
+        {"Menu M\n    Opens = Dos Ventanas\n", "bad name"},
+        {"Label A\n    Opens = Otra\n", "unknown field Opens for a Label"},
+        // Level data, checked against the engine's declaration.
+        {"Engine Nadie\n", "w.form:3: unknown engine: Nadie"},
+        {"Engine Prueba\n    Cartas = 3\n", "w.form:4: unknown field Cartas for the engine Prueba"},
+        {"Engine Prueba\n    Final = Gups.wav\n", "w.form:4: expected a quoted text"},
+        {"Engine Prueba\n    Final = \"\\Sonido\\Gups.wav\"\n", "w.form:4: a sound is the bare name"},
+        {"Engine Prueba\n    Veces = tres\n", "w.form:4: expected a whole number"},
+        {"Engine Prueba\n    Orden = Primero\n", "w.form:4: Orden is one of Antes, Despues"},
+        {"Engine Prueba\n    Piezas = Pic1, Pic2\nPictureBox Pic1\n", "w.form:4: Piezas names no element of this window: Pic2"},
+        {"Engine Prueba\n    Lugares = 1 2, 3\n", "w.form:4: a place is Left Top"},
+        {"Engine Prueba\n    Veces = 1\n    Veces = 2\n", "w.form:5: field given twice"},
+        {"Engine Prueba\n    Piezas = Pic1\nPictureBox Pic1\nEngine Prueba\n", "w.form:6: a design names one engine"},
     };
+    ui::declareEngine({"Prueba",
+                       {{"Piezas", ui::FieldType::Elements, false, {}},
+                        {"Final", ui::FieldType::Sound, false, {}},
+                        {"Veces", ui::FieldType::Number, false, {}},
+                        {"Orden", ui::FieldType::Word, false, {"Antes", "Despues"}},
+                        {"Lugares", ui::FieldType::Places, false, {}}}});
+    ui::declareEngine({"Exigente", {{"Piezas", ui::FieldType::Elements, true, {}}}});
     for (const auto& [body, message] : cases) {
         try {
             ui::parseDesign(QString::fromUtf8(kHead) + QString::fromUtf8(body), "w.form");
@@ -69,8 +134,37 @@ TEST(DesignReader, RefusesMistakes) {
             EXPECT_NE(std::string(e.what()).find("w.form:"), std::string::npos) << e.what();
         }
     }
+    try {
+        ui::parseDesign(QString::fromUtf8(kHead) + "Engine Exigente\n", "w.form");
+        ADD_FAILURE() << "accepted a missing required field";
+    } catch (const ui::DesignError& e) {
+        EXPECT_NE(std::string(e.what()).find("w.form:3: the engine Exigente needs the field Piezas"), std::string::npos)
+            << e.what();
+    }
     EXPECT_THROW(ui::parseDesign("Label A\n"), ui::DesignError);          // no window first
     EXPECT_THROW(ui::parseDesign("Window W\n"), ui::DesignError);         // no client size
+}
+
+// A chain, a menu item or a picture button that names a window without a design is refused when the design is read,
+// unless that window is still to come.
+TEST(DesignReader, RefusesAWayIntoAWindowThatDoesNotExist) {
+    QTemporaryDir root;
+    const auto write = [&](const QString& name, const QString& body) {
+        QDir(root.path()).mkdir(name);
+        QFile f(root.path() + '/' + name + '/' + name + ".form");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("Window " + name + "\n    ClientSize = 3000, 2000\n" + body).toUtf8());
+    };
+    write("Lejos", "    Next = Existe\nMenu MnuX\n    Opens = Falta\n");
+    write("Existe", "");
+    ui::addDesignRoot(root.path());
+    try {
+        ui::designOf("Lejos");
+        ADD_FAILURE() << "accepted a way into a missing window";
+    } catch (const ui::DesignError& e) {
+        EXPECT_NE(std::string(e.what()).find("Lejos.form:5: no window named Falta"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(ui::designExists("Existe"));
 }
 
 } // namespace

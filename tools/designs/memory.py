@@ -75,8 +75,21 @@ class Board:
     cover_color: int
     cards: list[Card]                        # in card order: card c owns Timer(2c-1) and Timer(2c)
     frame: list[Element]                     # title, counter, message and buttons, after the cards
+    turn_back: list[str] = field(default_factory=list)  # the cards (by name) in the order they are turned back
     further: list[Element] = field(default_factory=list)  # after the timers (letter-case button and holders, ...)
+    end_sound: str | None = None             # None: the engine's own (MuyBien.wav)
+    letters: list[tuple[str, str]] = field(default_factory=list)  # (capital holder, small holder) per key
+    end_check_on_card2: bool = False
+    next: str | None = None                  # the chain: the boards CmdAvanzar and CmdRetroceder open
+    previous: str | None = None
     comment: str = ""
+
+    def keys(self) -> list[str]:
+        return [card.key for card in self.cards if card.copy == 1]
+
+    def has(self, name: str) -> bool:
+        return any(e.name == name and (e.kind != "CommandButton" or ("Visible", "False") not in e.fields)
+                   for e in self.frame + self.further)
 
 
 # ---------------------------------------------------------------- writing
@@ -134,8 +147,22 @@ def render(board: Board) -> str:
     window = [("Caption", text(board.caption)),
               ("ClientSize", f"{board.client[0]}, {board.client[1]}"),
               ("BackColor", colour(board.back_color))]
+    if board.next:
+        window.append(("Next", board.next))
+    if board.previous:
+        window.append(("Previous", board.previous))
+    engine = [("Keys", ", ".join(board.keys())),
+              ("TurnBack", ", ".join(f"Img{card}" for card in board.turn_back))]
+    if board.end_sound:
+        engine.append(("EndSound", text(board.end_sound)))
+    if board.letters:
+        engine.append(("Capitals", ", ".join(upper for upper, _ in board.letters)))
+        engine.append(("SmallLetters", ", ".join(lower for _, lower in board.letters)))
+    if board.end_check_on_card2:
+        engine.append(("EndCheckOnCard2", "True"))
     elements = card_elements(board) + board.frame + timer_elements(board) + board.further
-    blocks = [("Window", board.window, window)] + [(e.kind, e.name, e.fields) for e in elements]
+    blocks = [("Window", board.window, window), ("Engine", "Memory", engine)]
+    blocks += [(e.kind, e.name, e.fields) for e in elements]
     for kind, name, fields in blocks:
         lines.append(f"{kind} {name}")
         width = max((len(k) for k, _ in fields), default=0)
@@ -167,8 +194,17 @@ def button(name: str, left: int, top: int, caption: str, back: int, visible: boo
     return e
 
 
+def chain(*boards: Board) -> None:
+    """Joins boards into a chain of levels, in order: each opens its neighbours through the chain buttons it shows."""
+    for before, after in zip(boards, boards[1:]):
+        if before.has("CmdAvanzar"):
+            before.next = after.window
+        if after.has("CmdRetroceder"):
+            after.previous = before.window
+
+
 def three_pairs(window: str, caption: str, keys: tuple[str, str, str], cover_color: int, rows: tuple[str, str],
-                pictures: dict[str, Picture], message: tuple[int, int], tab_order: str,
+                pictures: dict[str, Picture], message: tuple[int, int], tab_order: str, turn_back: str,
                 previous: bool, next_button: str | None, timers: tuple[int, int] = (800, 1000),
                 face_sizes: dict[str, int | tuple[int, int]] | None = None, unstretched: tuple[str, ...] = (),
                 label1: tuple[int, int] = (2040, 9000), counter: tuple[int, int] = (3960, 9000),
@@ -260,12 +296,14 @@ def three_pairs(window: str, caption: str, keys: tuple[str, str, str], cover_col
             e.fields.append(("TabIndex", str(order.index(e.name))))
 
     return Board(window=window, caption=caption, client=(10800, 9720), back_color=LIGHT_BLUE,
-                 cover_color=cover_color, cards=cards, frame=frame, further=further,
+                 cover_color=cover_color, cards=cards, frame=frame, further=further, turn_back=turn_back.split(),
+                 letters=[(f"Img{key}May", f"Img{key}Min") for key, *_ in letter_case or []],
                  comment=f"A memory board of three pairs: {', '.join(keys)}.")
 
 
 ANIMALS = ("Loro", "Pajaro", "Perro")
 ANIMAL_TABS = "Loro1 Pajaro1 Loro2 Perro2 Perro1 Pajaro2 CmdVolver CmdSalir CmdAvanzar CmdRetroceder"
+ANIMAL_TURN_BACK = "Perro1 Perro2 Loro1 Loro2 Pajaro1 Pajaro2"
 
 
 def gif(file: str, w: int, h: int) -> Picture:
@@ -283,35 +321,35 @@ BOARDS = [
         pictures={"Loro": gif("Leon.gif", 150, 150), "Pajaro": jpeg("Ardilla.jpg", 150, 150),
                   "Perro": gif("Elefante.gif", 110, 110)},
         face_sizes={"Pajaro1": 3015, "Pajaro2": 3015, "Perro2": 3015},
-        message=(1680, 2880), tab_order=ANIMAL_TABS, previous=False, next_button="shown"),
+        message=(1680, 2880), tab_order=ANIMAL_TABS, turn_back=ANIMAL_TURN_BACK, previous=False, next_button="shown"),
     three_pairs(
         "MemoriceAnimalesI1al3", "Memorice Animales 1 al 3", ANIMALS, LIGHT_RED,
         rows=("Loro1 Pajaro1 Loro2", "Perro1 Pajaro2 Perro2"),
         pictures={"Loro1": gif("Loro1.gif", 200, 200), "Loro2": gif("Loro2.gif", 200, 200),
                   "Pajaro": gif("Pajaro.gif", 150, 150), "Perro": jpeg("Perro.jpg", 200, 200)},
         unstretched=("Loro", "Perro"),
-        message=(1680, 2280), tab_order=ANIMAL_TABS, previous=True, next_button="shown"),
+        message=(1680, 2280), tab_order=ANIMAL_TABS, turn_back=ANIMAL_TURN_BACK, previous=True, next_button="shown"),
     three_pairs(
         "MemoriceAnimalesII1al3", "Memorice Animales 1 al 3", ANIMALS, LIGHT_PINK,
         rows=("Perro2 Pajaro1 Loro2", "Pajaro2 Loro1 Perro1"),
         pictures={"Loro": gif("Gato.gif", 150, 150), "Pajaro": gif("PerroPeludo.gif", 150, 155),
                   "Perro": gif("CabezaLeon.gif", 150, 150)},
         face_sizes={"Pajaro1": 3015, "Pajaro2": 3015, "Perro2": 3015},
-        message=(1680, 2520), tab_order=ANIMAL_TABS, previous=True, next_button="shown"),
+        message=(1680, 2520), tab_order=ANIMAL_TABS, turn_back=ANIMAL_TURN_BACK, previous=True, next_button="shown"),
     three_pairs(
         "MemoriceAnimalesIII1al3", "Memorice Animales 1 al 3", ANIMALS, LIGHT_GREEN,
         rows=("Loro2 Pajaro1 Perro2", "Pajaro2 Perro1 Loro1"),
         pictures={"Loro": gif("Conejo.gif", 156, 156), "Pajaro": gif("Cachorro.gif", 160, 159),
                   "Perro": gif("Caballo.gif", 156, 156)},
         face_sizes={"Loro2": (2985, 3000), "Pajaro1": 3015, "Pajaro2": 3015, "Perro2": 3015},
-        message=(1800, 2760), tab_order=ANIMAL_TABS, previous=True, next_button="shown"),
+        message=(1800, 2760), tab_order=ANIMAL_TABS, turn_back=ANIMAL_TURN_BACK, previous=True, next_button="shown"),
     three_pairs(
         "MemoriceFrutas1al3", "Memorice Frutas 1 al 3", ANIMALS, LIGHT_CYAN,
         rows=("Loro2 Pajaro1 Perro2", "Loro1 Pajaro2 Perro1"),
         pictures={"Loro": gif("Manzana.gif", 150, 150), "Pajaro": gif("Platanos.gif", 150, 150),
                   "Perro": gif("Uvas.gif", 150, 150)},
         face_sizes={"Pajaro1": 3015, "Pajaro2": 3015, "Perro2": 3015},
-        message=(1800, 2640), tab_order=ANIMAL_TABS, previous=True, next_button="shown"),
+        message=(1800, 2640), tab_order=ANIMAL_TABS, turn_back=ANIMAL_TURN_BACK, previous=True, next_button="shown"),
     three_pairs(
         "MemoriceNumeros1al3", "Memorice Números 1 al 3", ("Uno", "Dos", "Tres"), LIGHT_RED,
         rows=("Dos1 Tres1 Uno1", "Tres2 Uno2 Dos2"),
@@ -320,6 +358,7 @@ BOARDS = [
         unstretched=("Uno", "Dos"), timers=(1000, 1000),
         message=(1680, 2520),
         tab_order="Dos1 Tres1 Uno1 Dos2 Tres2 Uno2 CmdVolver CmdSalir CmdAvanzar CmdRetroceder",
+        turn_back="Tres1 Tres2 Uno1 Uno2 Dos1 Dos2",
         previous=True, next_button="shown"),
     three_pairs(
         "MemoriceTransportes1al3", "Memorice Transportes 1 al 3", ANIMALS, LIGHT_PINK,
@@ -327,7 +366,7 @@ BOARDS = [
         pictures={"Loro": jpeg("Tractor.jpg", 149, 150), "Pajaro": jpeg("Avion.jpg", 150, 150),
                   "Perro": jpeg("Carreta.jpg", 149, 150)},
         face_sizes={"Pajaro1": 3015, "Pajaro2": 3015, "Perro2": 3015},
-        message=(1800, 2520), tab_order=ANIMAL_TABS, previous=True, next_button="shown"),
+        message=(1800, 2520), tab_order=ANIMAL_TABS, turn_back=ANIMAL_TURN_BACK, previous=True, next_button="shown"),
     three_pairs(
         "MemoriceVocales1al3", "Memorice Vocales 1 al 3", ("A", "E", "I"), LIGHT_CYAN,
         rows=("E2 I1 A2", "I2 A1 E1"),
@@ -336,11 +375,15 @@ BOARDS = [
         face_sizes={"E2": 3015, "I1": 3015, "I2": 3015},
         message=(1680, 2760), label1=(1200, 9120), counter=(3120, 9120),
         tab_order="A1 I1 A2 E2 E1 I2 CmdVolver CmdSalir CmdAvanzar CmdCambiarMinus CmdRetroceder",
+        turn_back="I1 I2 A1 A2 E1 E2",
         previous=True, next_button="hidden",
         letter_case=[("A", (1440, 360), (960, 6000), gif("LetraAMin.gif", 147, 151)),
                      ("E", (4920, 240), (4320, 6000), gif("LetraEMin.gif", 147, 151)),
                      ("I", (8400, 240), (7440, 6000), gif("LetraIMin.gif", 147, 151))]),
 ]
+
+
+chain(*BOARDS)
 
 
 # ---------------------------------------------------------------- main

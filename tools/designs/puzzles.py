@@ -10,6 +10,7 @@ tools/pictures/generate.py:
 
     python3 tools/designs/puzzles.py
     python3 tools/pictures/generate.py Rompecabezas
+    python3 tools/designs/puzzles.py --check   # write nothing; exit 1 if a committed file differs
 
 Only the standard library is used; files are written only when their text changes.
 """
@@ -88,6 +89,12 @@ class Window:
     slot_order: list[int] | None = None  # design order of the slots (piece numbers), else 1..N
     slot_prefix: str = "Pic1"
     guide_name: str = "Picture1"
+    # The level data of the engine; filled in below, by size and chain.
+    revolver: list[tuple[int, int]] = field(default_factory=list)  # where "Revolver" puts piece k
+    guide_click_hides: bool = False
+    end_sound: str = ""
+    next: str | None = None
+    previous: str | None = None
 
 
 def pieces(places, sizes, subjects, fmts=None):
@@ -351,6 +358,42 @@ WINDOWS.append(animal_window(
      (2980, 5250, 2220, 1900)],
     None, GUIDE_DOG, DOG, COLS9))
 
+# ---- the level data: "Revolver" places (the home places shared out anew), end sounds and chains
+
+REVOLVER = {
+    4: [(120, 1800), (10080, 1800), (10080, 4920), (120, 4920)],
+    6: [(260, 1320), (3960, 7320), (10080, 4440), (240, 4440), (6360, 7320), (10080, 1320)],
+    9: [(240, 3480), (7680, 7800), (240, 5760), (240, 1200), (10080, 5760), (10080, 1200), (2640, 7800),
+        (5160, 7800), (10080, 3480)],
+    12: [(9120, 1080), (10920, 3240), (10920, 5520), (10920, 1000), (5880, 7800), (4080, 7800), (7300, 1080),
+         (7680, 7800), (9120, 5520), (7320, 3240), (9120, 3270), (7320, 5520)],
+}
+REVOLVER_DOG = {
+    6: [(240, 1800), (3960, 7440), (10080, 4800), (6480, 7440), (240, 4800), (10080, 1800)],
+    9: [(240, 3480), (7680, 7600), (240, 5760), (240, 1200), (9960, 5760), (9960, 1200), (2640, 7600),
+        (5160, 7600), (9960, 3480)],
+}
+END_SOUND = {4: "Biennn.wav", 6: "Biennn.wav", 9: "MuyBien.wav", 12: "Excelente.wav"}
+CHAIN = ["Caracol", "Elefante", "Leon", "Pajaro", "Perro"]  # the chain of each size of 4, 6 and 9 pieces
+
+
+def level_data() -> None:
+    by_name = {w.name: w for w in WINDOWS}
+    for w in WINDOWS:
+        n = len(w.pieces)
+        dog = w.animal is DOG
+        w.revolver = (REVOLVER_DOG if dog and n in REVOLVER_DOG else REVOLVER)[n]
+        w.end_sound = END_SOUND[n]
+        w.guide_click_hides = n == 9 and not dog
+    for n in (4, 6, 9):
+        names = [f"Rompecabezas{animal}{n}P" for animal in CHAIN]
+        for before, after in zip(names, names[1:]):
+            by_name[before].next = after
+            by_name[after].previous = before
+
+
+level_data()
+
 # ---- figures: (piece Left, Top, Width, Height, BackColor, picture w, h, AutoSize, subject, slot place)
 FIGURES = [
     (6120, 5400, 390, 2740, "&H00800000", 22, 194, False, "checker-blue", "blue, checkered",
@@ -420,11 +463,30 @@ def ext(fmt: str) -> str:
     return {"GIF": "gif", "BMP": "bmp", "JPEG": "jpg"}[fmt]
 
 
+def places(pairs) -> str:
+    return ", ".join(f"{left} {top}" for left, top in pairs)
+
+
 def window_form(w: Window) -> str:
     out = Out()
     n = len(w.pieces)
-    out.block(f"Window {w.name}", [("Caption", quoted(w.caption)), ("ClientSize", f"{w.client[0]}, {w.client[1]}"),
-                                   ("BackColor", WINDOW_BACK)])
+    window = [("Caption", quoted(w.caption)), ("ClientSize", f"{w.client[0]}, {w.client[1]}"),
+              ("BackColor", WINDOW_BACK)]
+    if w.next:
+        window.append(("Next", w.next))
+    if w.previous:
+        window.append(("Previous", w.previous))
+    out.block(f"Window {w.name}", window)
+    engine = [("Pieces", ", ".join(f"Pic{k}" for k in range(1, n + 1))),
+              ("Slots", ", ".join(f"{w.slot_prefix}{k}" for k in range(1, n + 1))),
+              ("Guide", w.guide_name)]
+    if w.guide_click_hides:
+        engine.append(("GuideClickHides", "True"))
+    engine.append(("ReturnHome", "True"))
+    if any(p.design for p in w.pieces):  # the design places are not all the home places
+        engine.append(("Home", places((p.left, p.top) for p in w.pieces)))
+    engine += [("Revolver", places(w.revolver)), ("EndSound", quoted(w.end_sound))]
+    out.block("Engine Puzzle", engine)
     sections = {
         "title": lambda: out.block("Label Label3", [("Place", place(*w.title_at, 10095, 735)),
                                                     ("Caption", quoted("Rompecabezas de Animales"))] + TITLE_STYLE),
@@ -467,6 +529,10 @@ def figures_form() -> str:
     out = Out()
     out.block("Window RompecabezasDeFiguras", [("Caption", quoted("Rompecabezas de Figuras ")),
                                                ("ClientSize", "11475, 9045"), ("BackColor", WINDOW_BACK)])
+    # No guide, no "Revolver" and no places of its own: the pieces only ever lie at their design places.
+    out.block("Engine Puzzle", [("Pieces", ", ".join(f"PicC{k}" for k in range(1, 16))),
+                                ("Slots", ", ".join(f"PicR{k}" for k in range(1, 16))),
+                                ("EndSound", quoted("MuyBien.wav")), ("Check", "AfterRightDrop")])
     out.block("Label Puzzle", [("Place", place(1440, 240, 8535, 735)),
                                ("Caption", quoted("Rompecabezas de Figuras"))] + TITLE_STYLE)
     out.block("CommandButton CmdRevolver", [("Place", place(9960, 6720, 1215, 495)), ("Caption", quoted("Revolver")),
@@ -568,9 +634,17 @@ def manifest_rows() -> tuple[list[str], dict[str, str]]:
     return rows, guides
 
 
+CHECK = "--check" in sys.argv[1:]
+DIFFERS: list[str] = []
+
+
 def write(path: Path, text: str) -> None:
     if path.exists() and path.read_text(encoding="utf-8") == text:
         print(f"unchanged {path.relative_to(REPO)}")
+        return
+    if CHECK:
+        DIFFERS.append(str(path.relative_to(REPO)))
+        print(f"differs   {path.relative_to(REPO)}")
         return
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(text, encoding="utf-8")
@@ -592,7 +666,7 @@ def main() -> int:
             "#\n"
             "output\tformat\twidth\theight\trecipe\tground\toptions\tsubject\n")
     write(REPO / "tools/pictures/manifests/puzzles.tsv", head + "\n".join(rows) + "\n")
-    return 0
+    return 1 if DIFFERS else 0
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@ baseline 24-bit JPEG, classic 24-bit BMP, bitmap ICO, single-frame GIF).
     python3 tools/pictures/generate.py                 # every row
     python3 tools/pictures/generate.py MenuProyecto    # rows whose output matches
     python3 tools/pictures/generate.py --verify-only   # only check committed files
+    python3 tools/pictures/generate.py --check         # write nothing; exit 1 if a committed file differs
 
 A filter is a glob (fnmatch) when it has * ? or [, otherwise a substring of the
 output path.  The manifest format and every recipe and option are described in
@@ -725,6 +726,8 @@ def main(argv: list[str]) -> int:
     parser = argparse.ArgumentParser(description="Makes the pictures of tools/pictures/manifest.tsv.")
     parser.add_argument("filters", nargs="*", help="only rows whose output matches (glob or substring)")
     parser.add_argument("--verify-only", action="store_true", help="check the existing files, make nothing")
+    parser.add_argument("--check", action="store_true",
+                        help="make every picture in memory and compare it with the committed file; write nothing")
     parser.add_argument("--manifest", type=Path, default=MANIFEST, help=argparse.SUPPRESS)
     parser.add_argument("--root", type=Path, default=REPO, help=argparse.SUPPRESS)
     args = parser.parse_args(argv)
@@ -754,6 +757,17 @@ def main(argv: list[str]) -> int:
         renderer = Renderer(Path(tmp), args.root)
         for row in rows:
             target = args.root / row.output
+            if args.check:
+                try:
+                    made = renderer.make(row)
+                except RenderError as exc:
+                    print(f"FAILED {row.where()}: {exc}", file=sys.stderr)
+                    failures += 1
+                    continue
+                if not target.exists() or target.read_bytes() != made:
+                    print(f"differs   {row.output}", file=sys.stderr)
+                    failures += 1
+                continue
             if not args.verify_only:
                 try:
                     changed = write_if_changed(target, renderer.make(row))
@@ -770,6 +784,12 @@ def main(argv: list[str]) -> int:
                 failures += 1
             else:
                 print(f"{state:9} {row.output} {row.format} {row.width}x{row.height}")
+    if args.check:
+        if failures:
+            print(f"{failures} of {len(rows)} pictures differ from what the generator makes", file=sys.stderr)
+            return 1
+        print(f"{len(rows)} pictures as the generator makes them")
+        return 0
     if not args.filters and not args.verify_only and not failures and SOURCES.is_dir():
         for path in sorted(SOURCES.rglob("*")):
             if path.is_file() and path not in used_sources:

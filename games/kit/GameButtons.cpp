@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "shell/GameButtons.h"
+#include "games/kit/GameButtons.h"
 
-#include "sound/modPlay.h"
+#include "games/kit/Sounds.h"
+#include "games/kit/Windows.h"
 
-namespace shell {
+namespace kit {
 
 using ui::Event;
 
-ui::Form& window(const QString& name) { return ui::Forms::instance().byName(name); }
-
 void bindExitButton(ui::Form& form, const QString& exitSound) {
     form.on("CmdSalir", Event::Click, [&form, exitSound] {
-        ReproducirSonidoRel(exitSound);
+        play(exitSound);
         form.UnloadMe();
     });
 }
@@ -20,7 +19,7 @@ void bindGameButtons(ui::Form& form, GameButtons b) {
     bindExitButton(form, b.exitSound);
     form.on("CmdVolver", Event::Click, [&form, before = b.beforeRestartSound, between = b.beforeRestartLoad] {
         if (before) before();
-        ReproducirSonidoRel(QStringLiteral("\\Sonido\\ClickVolver.wav"));
+        play(QStringLiteral("ClickVolver.wav"));
         if (between) between();
         form.Form_Load();
     });
@@ -28,13 +27,14 @@ void bindGameButtons(ui::Form& form, GameButtons b) {
     // only raised if it was open), then this window closes.
     auto move = [&form](const QString& target) {
         return [&form, target] {
-            ReproducirSonidoRel(QStringLiteral("\\Sonido\\ClickVolver.wav"));
+            play(QStringLiteral("ClickVolver.wav"));
             window(target).Show();
             form.UnloadMe();
         };
     };
-    if (!b.next.isEmpty()) form.on("CmdAvanzar", Event::Click, move(b.next));
-    if (!b.previous.isEmpty()) form.on("CmdRetroceder", Event::Click, move(b.previous));
+    const ui::WindowDesign& d = form.design();
+    if (!d.next.isEmpty()) form.on("CmdAvanzar", Event::Click, move(d.next));
+    if (!d.previous.isEmpty()) form.on("CmdRetroceder", Event::Click, move(d.previous));
 }
 
-} // namespace shell
+} // namespace kit

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The drag-to-slot engine: the child drags picture boxes (pieces, options) onto drop targets (slots, gaps), and
-// each drop is judged by picture identity and answered by a sound. The jigsaw puzzles run all of it through
-// PuzzleWindow; the other drag-and-drop games build their windows from the drop rule and the steps below, in the
-// order each of them needs.
+// The drag-to-slot rule: the child drags picture boxes (pieces, options) onto drop targets (slots, gaps), and each
+// drop is judged by picture identity and answered by a sound. Every drag-and-drop family builds its windows from the
+// drop rule and the steps below, in the order each of them needs.
 //
 // Dragging itself is the runtime's: a press on a visible picture box with DragMode 1 starts a drag that never
 // moves the box, never leaves its window, and ends on the front-most element under the pointer (so where two
@@ -10,6 +9,7 @@
 // reacts.
 #pragma once
 
+#include "games/kit/Sounds.h"
 #include "ui/Form.h"
 
 #include <QString>
@@ -17,7 +17,7 @@
 #include <initializer_list>
 #include <vector>
 
-namespace puzzles {
+namespace kit {
 
 // How a drop was judged.
 enum class Drop {
@@ -36,11 +36,10 @@ Drop judgeDrop(const ui::Control& source, const std::vector<const ui::Control*>&
 // The first step of every right drop: the target shows the source's picture, shared, not copied.
 void takePicture(ui::Control& target, const ui::Control& source);
 
-// Sounds of the engine, played synchronously from the Sonido folder.
+// The sounds of a right and a wrong drop, and of the game's own buttons.
 inline const QString kSoundRight = QStringLiteral("Gups.wav");
 inline const QString kSoundWrong = QStringLiteral("Oou.wav");
 inline const QString kSoundClick = QStringLiteral("ClickVolver.wav");
-void play(const QString& file);
 
 // A place of an element: Left and Top in twips.
 struct Place {
@@ -56,4 +55,4 @@ void moveAll(ui::Form& form, const QStringList& elements, const std::vector<Plac
 // Looks at the elements in order and stops at the first visible one: true when none is.
 bool noneVisible(ui::Form& form, const QStringList& elements);
 
-} // namespace puzzles
+} // namespace kit

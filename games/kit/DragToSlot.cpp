@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "games/puzzles/DragToSlot.h"
+#include "games/kit/DragToSlot.h"
 
-#include "sound/modPlay.h"
-
-namespace puzzles {
+namespace kit {
 
 Drop judgeDrop(const ui::Control& source, const std::vector<const ui::Control*>& expected) {
     if (source.kind() != ui::Kind::PictureBox) return Drop::Ignored;
@@ -17,8 +15,6 @@ Drop judgeDrop(const ui::Control& source, std::initializer_list<const ui::Contro
 }
 
 void takePicture(ui::Control& target, const ui::Control& source) { target.setPicture(source.picture()); }
-
-void play(const QString& file) { ReproducirSonidoRel(QStringLiteral("\\Sonido\\") + file); }
 
 void showAll(ui::Form& form, const QStringList& elements) {
     for (const QString& name : elements) form.el(name).setVisible(true);
@@ -42,4 +38,4 @@ bool noneVisible(ui::Form& form, const QStringList& elements) {
     return true;
 }
 
-} // namespace puzzles
+} // namespace kit

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The buttons every game window shares: "Salir" (CmdSalir), the restart (CmdVolver) and the moves along a chain of
+// levels (CmdAvanzar, CmdRetroceder). The chain is the window's design's: its Next and Previous windows.
+#pragma once
+
+#include "ui/Form.h"
+
+#include <functional>
+
+namespace kit {
+
+struct GameButtons {
+    // The exit click's file name as this window writes it ("clickSalir.wav" in some); letter case is ignored.
+    QString exitSound = QStringLiteral("ClickSalir.wav");
+    // A sound switch that the restart turns off, before its click sound or between the click and the reload.
+    std::function<void()> beforeRestartSound;
+    std::function<void()> beforeRestartLoad;
+};
+
+// Binds the handlers of the game buttons of `form`. A chain button gets a handler only where the design names the
+// window it opens; where it names none, the button is absent or hidden in the design.
+void bindGameButtons(ui::Form& form, GameButtons buttons = {});
+// Binds only "Salir": the menu windows have no other game button.
+void bindExitButton(ui::Form& form, const QString& exitSound = QStringLiteral("ClickSalir.wav"));
+
+} // namespace kit
