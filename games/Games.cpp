@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "games/Games.h"
 
+#include "games/joining/JoiningWindows.h"
+#include "games/listening/ListeningWindows.h"
 #include "games/memory/MemoryWindows.h"
+#include "games/patterns/PatternsWindows.h"
 #include "games/puzzles/PuzzleWindows.h"
+#include "games/visual/VisualWindows.h"
 
 namespace games {
 
+// One line per family.
 void registerWindows() {
     memory::registerWindows();
     puzzles::registerWindows();
+    patterns::registerWindows();
+    listening::registerWindows();
+    joining::registerWindows();
+    visual::registerWindows();
 }
 
 } // namespace games

@@ -68,7 +68,7 @@ OPTIONS = {
     "gravity": "gravity",  # where a fitted subject sits in its box
     "border": "border",    # COLOUR:N, a frame N px wide on the picture's edge
     "quality": "int",      # JPEG quality (default 90)
-    "colors": "int",       # GIF palette size (default 256, 255 when transparent)
+    "colors": "int",       # GIF palette size (default 256, 255 when transparent); ICO: a palette icon
     "dither": "flag",      # GIF: Floyd-Steinberg dithering (default off)
     "transparent": "colour",  # GIF: colour stored for the transparent index
     "matte": "colour",     # GIF: colour soft edges are blended into (transparent ground)
@@ -243,9 +243,10 @@ def parse_row(line_no: int, fields: list[str]) -> Row:
         raise ManifestError("option whole is only for the cut recipe")
     if ("transparent" in options or "matte" in options) and ground != "transparent":
         raise ManifestError("options transparent and matte need ground 'transparent'")
-    if ("transparent" in options or "matte" in options or "colors" in options
-            or "dither" in options) and fmt != "GIF":
-        raise ManifestError("options transparent, matte, colors and dither are for GIF")
+    if ("transparent" in options or "matte" in options or "dither" in options) and fmt != "GIF":
+        raise ManifestError("options transparent, matte and dither are for GIF")
+    if "colors" in options and fmt not in ("GIF", "ICO"):
+        raise ManifestError("option colors is for GIF and ICO")
     if "quality" in options and fmt != "JPEG":
         raise ManifestError("option quality is for JPEG")
     if "colors" in options and not 2 <= options["colors"] <= 256:
@@ -618,6 +619,8 @@ class Renderer:
         elif row.format == "ICO":
             if row.ground != "transparent":
                 args += ["-alpha", "off"]
+            if "colors" in row.options:  # a small palette: 16 gives a 4-bit icon
+                args += ["+dither", "-colors", str(row.options["colors"]), "-type", "Palette"]
             args += ["-strip", f"ICO:{out}"]
         run(args)
         return out.read_bytes()

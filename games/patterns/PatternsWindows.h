@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+namespace patterns {
+// Registers this family's windows with the window registry.
+void registerWindows();
+} // namespace patterns

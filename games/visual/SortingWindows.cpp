@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "games/visual/VisualWindows.h"
+
+namespace visual {
+
+void registerSortingWindows() {}
+
+} // namespace visual
