@@ -91,7 +91,7 @@ def figure(key: str, file: str, words: str) -> Subject:
 
 
 def numeral(digit: str, file: str, colour: str, words: str) -> Subject:
-    return Subject(file, f"text {digit}", PALE_YELLOW, f"size=92 color={colour}",
+    return Subject(file, f"text {digit}", PALE_YELLOW, f"size=84 color={colour}",
                    f"the numeral {digit} in {words} on pale yellow")
 
 
