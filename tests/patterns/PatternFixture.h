@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The pattern-series windows as their designs give them, and a fixture that runs them with every sound they play.
+#pragma once
+
+#include "app/Application.h"
+#include "games/patterns/PatternWindow.h"
+#include "tests/support/Fixture.h"
+#include "ui/Design.h"
+#include "ui/Widgets.h"
+
+#include <QTest>
+#include <QWindow>
+#include <utility>
+#include <vector>
+
+namespace pattern_tests {
+
+// Every pattern window of the program, in name order.
+inline QStringList patternWindows() {
+    QStringList out;
+    for (const QString& name : ui::embeddedDesignNames())
+        if (ui::declaredEngine(name) == QLatin1String("Pattern")) out << name;
+    return out;
+}
+
+// A gap's tick: its first and its second stroke.
+inline QString firstStroke(int k) { return patterns::kFirstStrokes.value(k); }
+inline QString secondStroke(int k) { return patterns::kSecondStrokes.value(k); }
+
+class Patterns : public testing_support::RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        app::initRuntime();
+        for (const char* name : {"Gups.wav", "Oou.wav", "ClickVolver.wav", "ClickSalir.wav", "ClickPen.wav",
+                                 "Bieen.wav", "MuyBien.wav", "Excelente.wav", "VaritaMagica.wav"})
+            addSound(name);
+    }
+
+    patterns::PatternWindow& pattern(const QString& name) { return forms().get<patterns::PatternWindow>(name); }
+    patterns::PatternWindow& shown(const QString& name) {
+        patterns::PatternWindow& f = pattern(name);
+        f.Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.hWnd()));
+        return f;
+    }
+    // Takes the sounds heard so far.
+    std::vector<QString> heard() { return std::exchange(sound.played, {}); }
+
+    static QPoint centreOf(ui::Form& f, const QString& element) { return ui::pixelRect(f.el(element)).center(); }
+    // A point of the client area, in the coordinates of the top-level window.
+    static QPoint inWindow(ui::Form& f, QPoint clientPoint) { return f.hWnd()->canvas()->mapTo(f.hWnd(), clientPoint); }
+    // A real drag with the mouse: pressed on `from`, released at `to` (client-area pixels).
+    static void drag(ui::Form& f, QPoint from, QPoint to) {
+        QWindow* w = f.hWnd()->windowHandle();
+        QTest::mousePress(w, Qt::LeftButton, {}, inWindow(f, from));
+        QTest::mouseMove(w, inWindow(f, (from + to) / 2));
+        QTest::mouseMove(w, inWindow(f, to));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, inWindow(f, to));
+        settle();
+    }
+};
+
+} // namespace pattern_tests

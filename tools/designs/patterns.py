@@ -1,0 +1,426 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+"""Writes the designs of the eighteen pattern-series windows from the compact level data below.
+
+Every window is one level (1 to 6) of one theme (figures, fruits, numerals). For each it writes
+designs/<Window>/<Window>.form, and the rows of tools/pictures/manifests/patterns.tsv that make its four option
+pictures; a model cell names the file of the option it copies, so it shows the same image as a picture object of
+its own. The pictures themselves are then made by tools/pictures/generate.py:
+
+    python3 tools/designs/patterns.py
+    python3 tools/pictures/generate.py IdentificarPatrones
+    python3 tools/designs/patterns.py --check   # write nothing; exit 1 if a committed file differs
+
+Before writing, the level tables are checked against each other: the Left that a move gives an element in the
+first series is its design place, and the row that the model cells show in each series is the row typed in the
+table. Only the standard library is used; files are written only when their text changes.
+"""
+
+from __future__ import annotations
+
+import sys
+from dataclasses import dataclass
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parents[2]
+ART = "tools/pictures/art/patterns"
+
+WINDOW_BACK = "&H00C0C0FF"
+PLAIN_BUTTON = "&H00FFC0FF"
+LEVEL_BUTTON = "&H00FF80FF"
+TICK_COLOUR = "&H00C00000"
+CLIENT = (11445, 8880)
+TITLE_AT = (2040, 240)
+
+OPTION_TOP = 1200
+ROW_TOP = 4080
+CELL_LEFTS = [1080, 2280, 3480, 4680]    # cells 1 to 4 of the row: the model cells
+GAP_LEFTS = [5880, 7080, 8280, 9480]     # cells 5 to 8: the gaps Pic11 to Pic14
+OPTION_LEFTS = [3480, 4680, 5880, 7080]  # the four option places
+PICTURE = (63, 86)                       # every option and model picture, in pixels
+BOX = (PICTURE[0] * 15 + 60, PICTURE[1] * 15 + 60)  # a picture box sized to it, with its 2-pixel border
+GAP = (1020, 1335)
+
+OPTIONS = ["Pic1", "Pic2", "Pic3", "Pic4"]
+CELLS = ["Pic6", "Pic7", "Pic8", "Pic9"]
+GAPS = ["Pic11", "Pic12", "Pic13", "Pic14"]
+
+THEMES = ["Figuras", "Frutas", "Numeros"]
+THEME_WORD = {"Figuras": "Figuras", "Frutas": "Frutas", "Numeros": "Números"}
+THEME_SUBJECT = {"Figuras": "figures", "Frutas": "fruits", "Numeros": "numerals"}
+NAME_NUMERAL = {1: "VI", 2: "II", 3: "III", 4: "IV", 5: "V", 6: "I"}  # the window's name; its caption has the level
+LEVEL_NUMERAL = {1: "I", 2: "II", 3: "III", 4: "IV", 5: "V", 6: "VI"}
+# The captions that end in one blank.
+TRAILING_BLANK = {("Figuras", 2), ("Figuras", 3), ("Figuras", 4), ("Frutas", 3), ("Frutas", 5), ("Numeros", 1),
+                  ("Numeros", 3), ("Numeros", 5)}
+SHIFTED_TICKS = {("Frutas", 4): -120}  # ticks drawn this many twips further right (negative: left)
+
+
+def window_name(theme: str, level: int) -> str:
+    return f"IdentificarPatrones{theme}{NAME_NUMERAL[level]}"
+
+
+# ------------------------------------------------------------------------------------------------ the pictures
+
+PALE_YELLOW = "#FFFFC0"
+# One colour per ground word of the fruit pictures.
+GROUNDS = {
+    "pale yellow": PALE_YELLOW,
+    "light cyan": "#C0FFFF",
+    "light blue": "#A8D4FF",
+    "blue": "#4F86F7",
+    "deep pink": "#FF3E9E",
+    "pink": "#FFB4D9",
+    "green": "#7CD67C",
+    "magenta": "#FF00FF",
+    "orange": "#FF9A3C",
+}
+
+
+@dataclass(frozen=True)
+class Subject:
+    file: str     # file stem in the window's folder
+    recipe: str
+    ground: str
+    options: str
+    words: str    # what the picture shows, for the manifest's subject column
+
+
+def figure(key: str, file: str, words: str) -> Subject:
+    return Subject(file, f"svg {ART}/{key}.svg", PALE_YELLOW, "", f"{words} on pale yellow")
+
+
+def numeral(digit: str, file: str, colour: str, words: str) -> Subject:
+    return Subject(file, f"text {digit}", PALE_YELLOW, f"size=84 color={colour}",
+                   f"the numeral {digit} in {words} on pale yellow")
+
+
+def fruit(key: str, ground: str) -> Subject:
+    file, recipe, words = FRUIT_PICTURES[key]
+    return Subject(file, recipe, GROUNDS[ground], "pad=3", f"{words} on {ground}")
+
+
+FIGURES = {
+    "circle": figure("circle", "Circulo", "blue circle"),
+    "rectangle": figure("rectangle", "Rectangulo", "brown horizontal rectangle"),
+    "square": figure("square", "Cuadrado", "red square"),
+    "triangle": figure("triangle", "Triangulo", "green triangle"),
+}
+NUMERALS = {
+    "1": numeral("1", "Uno", "#008080", "teal"),
+    "2": numeral("2", "Dos", "#0000FF", "blue"),
+    "3": numeral("3", "Tres", "#000080", "dark blue"),
+    "4": numeral("4", "Cuatro", "#800080", "purple"),
+}
+# Each fruit: its file stem, how it is drawn, and its words.
+FRUIT_PICTURES = {
+    "watermelon": ("Sandia", f"svg {ART}/watermelon.svg", "a watermelon, whole with a slice"),
+    "apple": ("Manzana", "emoji noto 1F34E", "a red apple"),
+    "pear": ("Pera", "emoji noto 1F350", "a green pear"),
+    "orange": ("Naranja", "emoji noto 1F34A", "an orange"),
+    "cherries": ("Cerezas", "emoji noto 1F352", "two red cherries"),
+    "grapes": ("Uvas", "emoji noto 1F347", "a bunch of grapes"),
+    "bananas": ("Platanos", f"svg {ART}/bananas.svg", "a bunch of bananas"),
+    "pineapple": ("Pina", "emoji noto 1F34D", "a pineapple"),
+}
+
+
+def fruits(*pairs: tuple[str, str]) -> list[Subject]:
+    return [fruit(key, ground) for key, ground in pairs]
+
+
+def figures(*keys: str) -> list[Subject]:
+    return [FIGURES[k] for k in keys]
+
+
+def numerals(*digits: str) -> list[Subject]:
+    return [NUMERALS[d] for d in digits]
+
+
+# ------------------------------------------------------------------------------------------------ level data
+
+
+@dataclass
+class Level:
+    number: int
+    option_lefts: dict[str, int]        # design place of each option (series 1)
+    copies: dict[str, str]              # model cell -> the option whose picture it copies
+    rows: tuple[list[str], list[str]]   # per series: the option whose picture cells 1 to 4 show
+    answers: tuple[list[str], list[str]]  # per series: the answer option of Pic11 to Pic14
+    moves: dict[str, list[tuple[str, int, int]]]  # theme (or "*") -> (element, Left in series 1, in series 2)
+    pictures: dict[str, list[Subject]]  # theme -> subjects of Pic1 to Pic4
+    end_sounds: dict[str, str]          # theme -> end sound
+    extra: tuple[str, str] | None = None  # the extra model cell that "Serie 2" uncovers, and the option it copies
+
+    def moves_of(self, theme: str) -> list[tuple[str, int, int]]:
+        return self.moves.get(theme, self.moves.get("*"))
+
+
+DESIGN_ORDER = {"Pic4": 3480, "Pic2": 4680, "Pic3": 5880, "Pic1": 7080}
+SHIFT_LEFT = [("Pic4", 3480, 7080), ("Pic2", 4680, 3480), ("Pic3", 5880, 4680), ("Pic1", 7080, 5880)]
+
+LEVELS = [
+    Level(1, DESIGN_ORDER,
+          {"Pic6": "Pic4", "Pic7": "Pic1", "Pic8": "Pic4", "Pic9": "Pic4"},
+          (["Pic4", "Pic1", "Pic4", "Pic4"], ["Pic4", "Pic1", "Pic1", "Pic4"]),
+          (["Pic1", "Pic4", "Pic4", "Pic1"], ["Pic1", "Pic1", "Pic4", "Pic1"]),
+          {"*": SHIFT_LEFT},
+          {"Figuras": figures("circle", "rectangle", "square", "triangle"),
+           "Frutas": fruits(("watermelon", "pale yellow"), ("apple", "light cyan"), ("pear", "deep pink"),
+                            ("orange", "deep pink")),
+           "Numeros": numerals("1", "2", "4", "3")},
+          {"Figuras": "Excelente.wav", "Frutas": "Excelente.wav", "Numeros": "Excelente.wav"},
+          extra=("Pic10", "Pic1")),
+    Level(2, DESIGN_ORDER,
+          {"Pic6": "Pic1", "Pic7": "Pic2", "Pic8": "Pic1", "Pic9": "Pic2"},
+          (["Pic1", "Pic2", "Pic1", "Pic2"], ["Pic1", "Pic1", "Pic2", "Pic2"]),
+          (["Pic1", "Pic2", "Pic1", "Pic2"], ["Pic1", "Pic1", "Pic2", "Pic2"]),
+          {"*": [("Pic7", 2280, 3480), ("Pic8", 3480, 2280)] + SHIFT_LEFT},
+          {"Figuras": figures("circle", "triangle", "square", "rectangle"),
+           "Frutas": fruits(("cherries", "green"), ("apple", "light blue"), ("pear", "blue"), ("orange", "pink")),
+           "Numeros": numerals("3", "1", "4", "2")},
+          {"Figuras": "Bieen.wav", "Frutas": "Bieen.wav", "Numeros": "Bieen.wav"}),
+    Level(3, DESIGN_ORDER,
+          {"Pic6": "Pic4", "Pic7": "Pic4", "Pic8": "Pic3", "Pic9": "Pic4"},
+          (["Pic4", "Pic4", "Pic3", "Pic4"], ["Pic3", "Pic4", "Pic4", "Pic4"]),
+          (["Pic4", "Pic3", "Pic4", "Pic4"], ["Pic3", "Pic4", "Pic4", "Pic4"]),
+          {"*": [("Pic6", 1080, 3480), ("Pic8", 3480, 1080)] + SHIFT_LEFT},
+          {"Figuras": figures("triangle", "circle", "rectangle", "square"),
+           "Frutas": fruits(("cherries", "green"), ("apple", "light blue"), ("pear", "magenta"),
+                            ("orange", "magenta")),
+           "Numeros": numerals("1", "3", "4", "2")},
+          {"Figuras": "MuyBien.wav", "Frutas": "Bieen.wav", "Numeros": "Bieen.wav"}),
+    Level(4, {"Pic4": 3480, "Pic3": 4680, "Pic2": 5880, "Pic1": 7080},
+          {"Pic6": "Pic1", "Pic7": "Pic1", "Pic8": "Pic2", "Pic9": "Pic1"},
+          (["Pic1", "Pic1", "Pic2", "Pic1"], ["Pic1", "Pic1", "Pic1", "Pic2"]),
+          (["Pic1", "Pic2", "Pic1", "Pic1"], ["Pic1", "Pic1", "Pic1", "Pic2"]),
+          {"Figuras": [("Pic8", 3480, 4680), ("Pic9", 4680, 3480), ("Pic4", 3480, 3480), ("Pic3", 4680, 4680),
+                       ("Pic2", 5880, 5880), ("Pic1", 7080, 7080)],
+           "*": [("Pic8", 3480, 4680), ("Pic9", 4680, 3480), ("Pic4", 3480, 4680), ("Pic3", 4680, 5880),
+                 ("Pic2", 5880, 3480), ("Pic1", 7080, 7080)]},
+          {"Figuras": figures("triangle", "square", "circle", "rectangle"),
+           "Frutas": fruits(("grapes", "magenta"), ("apple", "light cyan"), ("pear", "deep pink"),
+                            ("orange", "deep pink")),
+           "Numeros": numerals("4", "1", "2", "3")},
+          {"Figuras": "MuyBien.wav", "Frutas": "MuyBien.wav", "Numeros": "MuyBien.wav"}),
+    Level(5, DESIGN_ORDER,
+          {"Pic6": "Pic4", "Pic7": "Pic1", "Pic8": "Pic3", "Pic9": "Pic4"},
+          (["Pic4", "Pic1", "Pic3", "Pic4"], ["Pic4", "Pic4", "Pic3", "Pic1"]),
+          (["Pic1", "Pic3", "Pic4", "Pic1"], ["Pic4", "Pic4", "Pic3", "Pic1"]),
+          {"*": [("Pic7", 2280, 4680), ("Pic9", 4680, 2280), ("Pic1", 7080, 5880), ("Pic2", 4680, 3480),
+                 ("Pic3", 5880, 4680), ("Pic4", 3480, 7080)]},
+          {"Figuras": figures("triangle", "rectangle", "square", "circle"),
+           "Frutas": fruits(("watermelon", "pale yellow"), ("grapes", "magenta"), ("bananas", "orange"),
+                            ("pineapple", "light blue")),
+           "Numeros": numerals("3", "1", "4", "2")},
+          {"Figuras": "Excelente.wav", "Frutas": "MuyBien.wav", "Numeros": "MuyBien.wav"}),
+    Level(6, DESIGN_ORDER,
+          {"Pic6": "Pic3", "Pic7": "Pic2", "Pic8": "Pic1", "Pic9": "Pic4"},
+          (["Pic3", "Pic2", "Pic1", "Pic4"], ["Pic4", "Pic1", "Pic2", "Pic3"]),
+          (["Pic3", "Pic2", "Pic1", "Pic4"], ["Pic4", "Pic1", "Pic2", "Pic3"]),
+          {"*": [("Pic6", 1080, 4680), ("Pic7", 2280, 3480), ("Pic8", 3480, 2280), ("Pic9", 4680, 1080),
+                 ("Pic4", 3480, 7080), ("Pic2", 4680, 4680), ("Pic3", 5880, 3480), ("Pic1", 7080, 5880)]},
+          {"Figuras": figures("square", "rectangle", "triangle", "circle"),
+           "Frutas": fruits(("cherries", "green"), ("apple", "light blue"), ("pear", "blue"), ("orange", "pink")),
+           "Numeros": numerals("1", "3", "4", "2")},
+          {"Figuras": "Bieen.wav", "Frutas": "Excelente.wav", "Numeros": "Excelente.wav"}),
+]
+
+
+# ------------------------------------------------------------------------------------------------ checking
+
+
+def design_left(level: Level, element: str) -> int:
+    if element in level.option_lefts:
+        return level.option_lefts[element]
+    if level.extra and element == level.extra[0]:
+        return CELL_LEFTS[2]
+    return CELL_LEFTS[CELLS.index(element)]
+
+
+def check_level(level: Level, theme: str) -> list[str]:
+    """The tables of one level agree: moves start from the design places, and the model cells show the typed rows."""
+    name = window_name(theme, level.number)
+    faults = []
+    moves = level.moves_of(theme)
+    for element, first, _ in moves:
+        if first != design_left(level, element):
+            faults.append(f"{name}: {element} starts series 1 at {first}, its design place is "
+                          f"{design_left(level, element)}")
+    for series in (0, 1):
+        lefts = {e: design_left(level, e) for e in OPTIONS + CELLS}
+        for element, first, second in moves:
+            lefts[element] = (first, second)[series]
+        # The cell that shows at each place is the front-most visible one: the extra cell in series 2.
+        shown = {}
+        if level.extra and series == 1:
+            shown[CELL_LEFTS[2]] = level.extra[1]
+        for cell in CELLS:
+            shown.setdefault(lefts[cell], level.copies[cell])
+        row = [shown.get(left) for left in CELL_LEFTS]
+        if row != level.rows[series]:
+            faults.append(f"{name}: series {series + 1} shows {row}, the table says {level.rows[series]}")
+        if sorted(lefts[o] for o in OPTIONS) != OPTION_LEFTS:
+            faults.append(f"{name}: the options of series {series + 1} do not fill the four places")
+    return faults
+
+
+# ------------------------------------------------------------------------------------------------ writing
+
+
+class Out:
+    def __init__(self):
+        self.lines: list[str] = []
+
+    def block(self, head: str, fields: list[tuple[str, str]]):
+        if self.lines:
+            self.lines.append("")
+        self.lines.append(head)
+        width = max(len(k) for k, _ in fields)
+        for k, v in fields:
+            self.lines.append(f"    {k.ljust(width)} = {v}")
+
+    def text(self) -> str:
+        return "\n".join(self.lines) + "\n"
+
+
+def quoted(text: str) -> str:
+    return '"' + text.replace('"', '""') + '"'
+
+
+def place(l, t, w, h) -> str:
+    return f"{l}, {t}, {w}, {h}"
+
+
+HEADER = ("# SPDX-License-Identifier: GPL-2.0-or-later\n"
+          "# {what}\n"
+          "# Written by tools/designs/patterns.py from its level data: change the data there and run it again.\n")
+
+
+def ticks(theme: str, level: int) -> list[tuple[str, tuple[int, int, int, int]]]:
+    """The two strokes of each gap's tick, first strokes Lin1k, second strokes Lin2k, gap by gap."""
+    out = []
+    shift = SHIFTED_TICKS.get((theme, level), 0)
+    for k, gap_left in enumerate(GAP_LEFTS, 1):
+        left = gap_left + shift
+        out.append((f"Lin1{k}", (left + 240, 3720, left + 480, 3840)))
+        out.append((f"Lin2{k}", (left + 720, 3120, left + 480, 3840)))
+    return out
+
+
+def window_form(level: Level, theme: str) -> str:
+    n = level.number
+    name = window_name(theme, n)
+    caption = f"Identificar Patrones {THEME_WORD[theme]} {LEVEL_NUMERAL[n]}"
+    if (theme, n) in TRAILING_BLANK:
+        caption += " "
+    out = Out()
+    window = [("Caption", quoted(caption)), ("ClientSize", f"{CLIENT[0]}, {CLIENT[1]}"), ("BackColor", WINDOW_BACK)]
+    if n < 6:
+        window.append(("Next", window_name(theme, n + 1)))
+    if n > 1:
+        window.append(("Previous", window_name(theme, n - 1)))
+    out.block(f"Window {name}", window)
+
+    moves = level.moves_of(theme)
+    engine = [("Theme", theme), ("Level", str(n)),
+              ("Answers1", ", ".join(level.answers[0])), ("Answers2", ", ".join(level.answers[1])),
+              ("Moved", ", ".join(e for e, _, _ in moves)),
+              ("Series2", ", ".join(f"{second} {ROW_TOP if e in CELLS else OPTION_TOP}" for e, _, second in moves))]
+    if level.extra:
+        engine.append(("ExtraCell", level.extra[0]))
+    engine.append(("EndSound", quoted(level.end_sounds[theme])))
+    out.block("Engine Pattern", engine)
+
+    title = (7450, 730) if theme == "Numeros" else (7455, 735)
+    out.block("Label Label3", [("Place", place(*TITLE_AT, *title)), ("Caption", quoted("Identificar Patrones")),
+                               ("BackColor", "&H00FF8080"), ("ForeColor", "&H00C000C0"),
+                               ("Font", '"Arial", 26.25, bold'), ("Alignment", "2"), ("BorderStyle", "1")])
+
+    files = {o: f"{s.file}.gif" for o, s in zip(OPTIONS, level.pictures[theme])}
+
+    def picture_box(element: str, left: int, top: int, file: str):
+        out.block(f"PictureBox {element}", [("Place", place(left, top, *BOX)),
+                                            ("Picture", f"{file} GIF {PICTURE[0]}x{PICTURE[1]}"),
+                                            ("AutoSize", "True"), ("DragMode", "1")]
+                  + ([("Visible", "False")] if level.extra and element == level.extra[0] else []))
+
+    for option in OPTIONS:
+        picture_box(option, level.option_lefts[option], OPTION_TOP, files[option])
+    # The extra cell lies in front of the model cell it covers.
+    if level.extra:
+        picture_box(level.extra[0], CELL_LEFTS[2], ROW_TOP, files[level.extra[1]])
+    for cell, left in zip(CELLS, CELL_LEFTS):
+        picture_box(cell, left, ROW_TOP, files[level.copies[cell]])
+    for gap, left in zip(GAPS, GAP_LEFTS):
+        out.block(f"PictureBox {gap}", [("Place", place(left, ROW_TOP, *GAP)), ("BackColor", WINDOW_BACK)])
+    for line, points in ticks(theme, n):
+        out.block(f"Line {line}", [("Points", ", ".join(map(str, points))), ("BorderColor", TICK_COLOUR),
+                                   ("BorderWidth", "10"), ("Visible", "False")])
+
+    buttons = [("SerieII", "Serie 2", 240, 8160, PLAIN_BUTTON)]
+    if n > 1:
+        buttons.append(("CmdRetroceder", "Retroceder al Anterior", 1560, 8160, LEVEL_BUTTON))
+    if n < 6:
+        buttons.append(("CmdAvanzar", "Avanzar al Siguiente", 2880, 8160, LEVEL_BUTTON))
+    buttons += [("CmdVolver", "Volver a Comenzar", 9960, 7560, PLAIN_BUTTON),
+                ("CmdSalir", "Salir", 9960, 8160, PLAIN_BUTTON)]
+    for element, text, left, top, back in buttons:
+        out.block(f"CommandButton {element}", [("Place", place(left, top, 1215, 495)), ("Caption", quoted(text)),
+                                               ("BackColor", back)])
+    what = f"A pattern series of {THEME_SUBJECT[theme]}, level {n}."
+    return HEADER.format(what=what) + out.text()
+
+
+def manifest_rows() -> list[str]:
+    rows = []
+    for level in LEVELS:
+        for theme in THEMES:
+            name = window_name(theme, level.number)
+            rows.append("")
+            rows.append(f"# {name}: the options Pic1 to Pic4; the model cells show the same files")
+            for option, s in zip(OPTIONS, level.pictures[theme]):
+                rows.append("\t".join([f"designs/{name}/{s.file}.gif", "GIF", str(PICTURE[0]), str(PICTURE[1]),
+                                       s.recipe, s.ground, s.options, f"{option}: {s.words}"]))
+    return rows
+
+
+CHECK = "--check" in sys.argv[1:]
+DIFFERS: list[str] = []
+
+
+def write(path: Path, text: str) -> None:
+    if path.exists() and path.read_text(encoding="utf-8") == text:
+        print(f"unchanged {path.relative_to(REPO)}")
+        return
+    if CHECK:
+        DIFFERS.append(str(path.relative_to(REPO)))
+        print(f"differs   {path.relative_to(REPO)}")
+        return
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text, encoding="utf-8")
+    print(f"wrote {path.relative_to(REPO)}")
+
+
+def main() -> int:
+    faults = [f for level in LEVELS for theme in THEMES for f in check_level(level, theme)]
+    for f in faults:
+        print(f"FAULT {f}")
+    if faults:
+        return 1
+    for level in LEVELS:
+        for theme in THEMES:
+            name = window_name(theme, level.number)
+            write(REPO / "designs" / name / f"{name}.form", window_form(level, theme))
+    head = ("# SPDX-License-Identifier: GPL-2.0-or-later\n"
+            "#\n"
+            "# The pictures of the pattern series, made by tools/pictures/generate.py (see its README).\n"
+            "# Written by tools/designs/patterns.py from its level data: change the data there and run it again.\n"
+            "#\n"
+            "output\tformat\twidth\theight\trecipe\tground\toptions\tsubject\n")
+    write(REPO / "tools/pictures/manifests/patterns.tsv", head + "\n".join(manifest_rows()) + "\n")
+    return 1 if DIFFERS else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
