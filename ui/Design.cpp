@@ -187,6 +187,14 @@ struct Parser {
         return v;
     }
 
+    QString sound(const QString& v) const {
+        const QString file = text(v);
+        if (file.isEmpty() || file.contains('/') || file.contains('\\') ||
+            !file.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
+            fail("a sound is the bare name of a WAV file: " + v);
+        return file;
+    }
+
     QStringList commaList(const QString& v) const {
         QStringList out;
         for (const QString& part : split(v))
@@ -206,11 +214,10 @@ struct Parser {
         value.line = lineNo;
         switch (field->type) {
         case FieldType::Text: value.text = text(v); break;
-        case FieldType::Sound:
-            value.text = text(v);
-            if (value.text.isEmpty() || value.text.contains('/') || value.text.contains('\\') ||
-                !value.text.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
-                fail("a sound is the bare name of a WAV file: " + v);
+        case FieldType::Sound: value.text = sound(v); break;
+        case FieldType::Sounds:
+            for (const QString& part : commaList(v)) value.list << sound(part);
+            if (value.list.isEmpty()) fail("expected at least one sound: " + key);
             break;
         case FieldType::Number: value.number = integer(v); break;
         case FieldType::Flag: value.flag = flag(v); break;

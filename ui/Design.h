@@ -79,6 +79,7 @@ struct ElementDesign {
 enum class FieldType {
     Text,     // "quoted text"
     Sound,    // "File.wav": a bare file name in the Sonido folder
+    Sounds,   // sounds, separated by commas: "Azul.wav", "Rojo.wav"
     Number,   // a whole number
     Flag,     // True or False
     Word,     // one of the words the declaration lists
@@ -110,7 +111,7 @@ struct FieldValue {
     QString text;      // Text, Sound, Word, Element
     long long number = 0;
     bool flag = false;
-    QStringList list;  // Words, Elements
+    QStringList list;  // Words, Elements, Sounds
     std::vector<std::pair<int, int>> places;
 };
 

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "games/joining/JoiningWindow.h"
+
+#include "games/kit/GameButtons.h"
+#include "games/kit/Sounds.h"
+
+namespace joining {
+
+using kit::play;
+using ui::Event;
+
+const ui::EngineDeclaration& engineDeclaration() {
+    using ui::FieldType;
+    static const ui::EngineDeclaration declaration{QStringLiteral("Joining"),
+                                                   {
+                                                       {QStringLiteral("Items"), FieldType::Elements, true, {}},
+                                                       {QStringLiteral("Partners"), FieldType::Elements, true, {}},
+                                                       {QStringLiteral("Highlights"), FieldType::Elements, true, {}},
+                                                       {QStringLiteral("Lines"), FieldType::Elements, true, {}},
+                                                       {QStringLiteral("Speakers"), FieldType::Elements, true, {}},
+                                                       {QStringLiteral("Words"), FieldType::Sounds, true, {}},
+                                                       {QStringLiteral("EndSound"), FieldType::Sound, true, {}},
+                                                       {QStringLiteral("Tick"), FieldType::Elements, false, {}},
+                                                   }};
+    return declaration;
+}
+
+JoiningLevel joiningLevel(const ui::WindowDesign& design) {
+    const ui::EngineBlock& data = design.engine;
+    const QStringList items = data.list(QStringLiteral("Items"));
+    const QStringList partners = data.list(QStringLiteral("Partners"));
+    const QStringList highlights = data.list(QStringLiteral("Highlights"));
+    const QStringList lines = data.list(QStringLiteral("Lines"));
+    const QStringList speakers = data.list(QStringLiteral("Speakers"));
+    const QStringList words = data.list(QStringLiteral("Words"));
+    if (partners.size() != items.size() || highlights.size() != items.size() || lines.size() != items.size())
+        throw ui::DesignError(QStringLiteral("%1: Items, Partners, Highlights and Lines must be as long as each other")
+                                  .arg(design.name)
+                                  .toStdString());
+    if (words.size() != speakers.size())
+        throw ui::DesignError(
+            QStringLiteral("%1: Speakers and Words must be as long as each other").arg(design.name).toStdString());
+    JoiningLevel l;
+    l.window = design.name;
+    for (int k = 0; k < items.size(); ++k) {
+        l.items.push_back({items[k], partners[k], highlights[k], lines[k]});
+        if (!l.lines.contains(lines[k])) l.lines << lines[k];
+    }
+    for (int k = 0; k < speakers.size(); ++k) l.speakers.push_back({speakers[k], words[k]});
+    l.endSound = data.text(QStringLiteral("EndSound"));
+    l.tick = data.list(QStringLiteral("Tick"));
+    return l;
+}
+
+JoiningWindow::JoiningWindow(const QString& name)
+    : Form(name), level_(joiningLevel(design())), elegido_(level_.items.size(), false) {
+    for (int k = 0; k < static_cast<int>(level_.items.size()); ++k) {
+        row_[level_.items[k].element.toLower()] = k;
+        on(level_.items[k].element, Event::Click, [this, k] { Pick(k); });
+    }
+    for (const Speaker& s : level_.speakers) on(s.icon, Event::Click, [sound = s.sound] { play(sound); });
+    kit::GameButtons buttons;
+    buttons.exitSound = kSoundExit;
+    kit::bindGameButtons(*this, buttons);
+}
+
+void JoiningWindow::Form_Load() {
+    libre_ = true;
+    pendiente_ = false;
+    elegido_.assign(level_.items.size(), false);
+    for (const Item& item : level_.items) el(item.highlight).setVisible(false);
+    for (const QString& line : level_.lines) el(line).setVisible(false);
+    for (const QString& stroke : level_.tick) el(stroke).setVisible(false);
+}
+
+bool JoiningWindow::elegido(const QString& item) const {
+    const auto it = row_.find(item.toLower());
+    return it != row_.end() && elegido_[it->second];
+}
+
+// Each step tests the state as the steps before it left it.
+void JoiningWindow::Pick(int k) {
+    const Item& x = level_.items[k];
+    // 0. A joined pair takes no more clicks.
+    if (el(x.line).visible()) return;
+    // 1. An accepted pick: the first of a pair, or the partner of the waiting pick.
+    if (elegido(x.partner) || libre_) {
+        play(kSoundPick);
+        el(x.highlight).setVisible(true);
+        elegido_[k] = true;
+    }
+    // 2. A second pick that is not the partner (the waiting pick itself was picked already and stays silent).
+    if (!elegido_[k]) play(kSoundWrong);
+    // 3. The first pick waits for its partner.
+    if (libre_) {
+        libre_ = false;
+        pendiente_ = true;
+        elegido_[k] = true;
+    }
+    // 4. The partner of the waiting pick joins the pair.
+    if (elegido(x.partner) && pendiente_) {
+        el(x.line).setVisible(true);
+        play(kSoundJoin);
+        VerificarTermino();
+        pendiente_ = false;
+        libre_ = true;
+    }
+}
+
+void JoiningWindow::VerificarTermino() {
+    for (const QString& line : level_.lines)
+        if (!el(line).visible()) return;
+    play(level_.endSound);
+    for (const QString& stroke : level_.tick) el(stroke).setVisible(true);
+}
+
+} // namespace joining

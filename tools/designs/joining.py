@@ -1,0 +1,553 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+"""Writes the designs of the five joining windows from the compact level data below.
+
+For every window it writes designs/<Window>/<Window>.form, with the Engine block the joining engine reads. It also
+writes what the pictures of those windows are made from: the rows of tools/pictures/manifests/joining.tsv and, for
+each card of the opposites, tools/pictures/art/joining/cards/<word>.svg (the card's drawing above its word in
+lower-case Andika). The pictures themselves are then made by tools/pictures/generate.py:
+
+    python3 tools/designs/joining.py
+    python3 tools/pictures/generate.py Unir
+    python3 tools/designs/joining.py --check   # write nothing; exit 1 if a committed file differs
+
+Only the standard library is used; files are written only when their text changes.
+"""
+
+from __future__ import annotations
+
+import re
+import sys
+from dataclasses import dataclass
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parents[2]
+ART = "tools/pictures/art/joining"
+SPEAKER = "tools/pictures/art/speaker.svg"
+SPEAKER_FILE = "Altavoz.ico"
+
+WINDOW_BACK = "&H00FFC0C0"
+PLAIN_BUTTON = "&H00FFC0FF"
+LEVEL_BUTTON = "&H00FF80FF"
+
+
+# ------------------------------------------------------------------------------------------------ level data
+
+
+@dataclass
+class Row:
+    """One row of a words window: a word in the left column and its partner in the right column."""
+    word: str        # element name after "Lbl"
+    caption: str
+    icon: str        # the speaker icon's element name
+    sound: str
+    partner: str     # the partner's element name
+    partner_top: int
+    line: tuple[int, int, int, int]
+    word_shape: int
+    partner_shape: int
+    # UnirElementos: the picture, its highlight (top, width, height), its recipe and subject
+    bmp: tuple[int, int] = (0, 0)
+    partner_highlight: tuple[int, int, int] = (0, 0, 0)
+    recipe: str = ""
+    subject: str = ""
+    # UnirColores: the button's back colour
+    colour: str = ""
+
+
+WORD_TOPS = [1320 + 960 * r for r in range(8)]
+
+# Words with pictures: the word column, then the picture column lists Lápiz, Perro, Torta, Gato, León, Gallo,
+# Sol, Casa from top to bottom.
+PICTURE_ROWS = [
+    Row("Gato", "Gato", "ImgSonGato", "PGato.wav", "ImgGato", 4080, (1680, 1680, 7440, 4440), 1, 12,
+        (84, 43), (3960, 1575, 975), "svg tools/pictures/art/memory/cat-bowl.svg", "Un gato a rayas comiendo de un plato"),
+    Row("Lapiz", "Lápiz", "ImgSonLapiz", "Lapiz.wav", "ImgLapiz", 960, (1680, 2520, 7440, 1560), 2, 9,
+        (42, 60), (840, 975, 1215), f"svg {ART}/pencil.svg", "Un lápiz"),
+    Row("Sol", "Sol", "ImgSonSol", "SonSol.wav", "ImgSol", 6960, (1680, 3480, 7440, 7320), 3, 15,
+        (61, 60), (6840, 1215, 1215), "emoji noto 1F31E", "Un sol sonriente"),
+    Row("Gallo", "Gallo", "ImgSonGallo", "PGallo.wav", "ImgGallo", 5880, (1680, 4440, 7440, 6360), 4, 14,
+        (60, 60), (5760, 1215, 1215), "emoji noto 1F413", "Un gallo"),
+    Row("Casa", "Casa", "ImgSonCasa", "Casa.wav", "ImgCasa", 8040, (1680, 5400, 7440, 8280), 5, 16,
+        (60, 60), (7920, 1215, 1215), "emoji noto 1F3E0", "Una casa"),
+    Row("Perro", "Perro", "ImgSonPerro", "PPerro.wav", "ImgPerro", 2040, (1680, 6360, 7440, 2520), 6, 10,
+        (66, 52), (1920, 1335, 1095), f"svg {ART}/dog-bowl.svg", "Un perro con su plato"),
+    Row("Leon", "León", "ImgSonLeon", "PLeon.wav", "ImgLeon", 4800, (1680, 7320, 7440, 5400), 7, 13,
+        (51, 64), (4800, 1095, 1215), "emoji noto 1F981", "La cabeza de un león"),
+    Row("Torta", "Torta", "ImgSonTorta", "Torta.wav", "ImgTorta", 3000, (1680, 8280, 7440, 3480), 8, 11,
+        (49, 62), (2880, 1095, 1215), f"svg {ART}/cake.svg", "Una torta de dos pisos con velas"),
+]
+
+# Words with colours: the button column lists Amarillo, Morado, Blanco, Azul, Naranjo, Rojo, Verde, Negro.
+COLOUR_ROWS = [
+    Row("Azul", "Azul", "ImgAzul", "Azul.wav", "CmdAzul", 4080, (1680, 1680, 7440, 4440), 1, 12, colour="&H00FF0000"),
+    Row("Amarillo", "Amarillo", "ImgAmarillo", "Amarillo.wav", "CmdAmarillo", 1200, (1680, 2520, 7440, 1560), 3, 2,
+        colour="&H0000FFFF"),
+    Row("Verde", "Verde", "ImgVerde", "Verde.wav", "CmdVerde", 6960, (1680, 3480, 7440, 7320), 4, 15,
+        colour="&H0000FF00"),
+    Row("Rojo", "Rojo", "ImgRojo", "Rojo.wav", "CmdRojo", 6000, (1680, 4440, 7440, 6360), 5, 14, colour="&H000000FF"),
+    Row("Negro", "Negro", "ImgNegro", "Negro.wav", "CmdNegro", 7920, (1680, 5400, 7440, 8280), 6, 16,
+        colour="&H00000000"),
+    Row("Morado", "Morado", "ImgMorado", "Morado.wav", "CmdMorado", 2160, (1680, 6360, 7440, 2520), 7, 10,
+        colour="&H00C000C0"),
+    Row("Naranjo", "Naranjo", "ImgNaranjo", "Naranjo.wav", "CmdNaranjo", 5040, (1680, 7320, 7440, 5400), 8, 13,
+        colour="&H000080FF"),
+    Row("Blanco", "Blanco", "ImgBlanco", "Blanco.wav", "CmdBlanco", 3120, (1680, 8280, 7440, 3480), 9, 11,
+        colour="&H00FFFFFF"),
+]
+
+
+@dataclass
+class Card:
+    word: str      # element name after "Img": the card's word, as its sound is named
+    label: str     # the word written on the card
+    size: tuple[int, int]  # picture pixels
+    drawing: str   # "noto CODE", or an SVG of ours (path from the repository root)
+    subject: str
+
+
+@dataclass
+class Pair:
+    top: Card      # the card of the top row, in column `top_column`
+    bottom: Card   # the card of the bottom row
+    top_column: int
+    bottom_column: int
+    line: tuple[int, int, int, int]
+    ground: str    # both cards of a pair share their ground colour
+    in_front: bool = False  # the pair line lies in front of the cards
+
+
+@dataclass
+class Level:
+    number: int
+    title: str
+    end_sound: str
+    tick: tuple[tuple[int, int, int, int], tuple[int, int, int, int]]
+    pairs: list[Pair]
+    font: int      # the word's size on the cards, in picture pixels
+
+    @property
+    def name(self) -> str:
+        return f"UnirOpuestos{self.number}"
+
+
+def art(name: str) -> str:
+    return f"{ART}/{name}.svg"
+
+
+LEVELS = [
+    Level(1, "I", "Bieen.wav", ((3720, 4920, 5280, 6240), (7680, 1920, 5280, 6240)), [
+        Pair(Card("Gordo", "gordo", (108, 173), art("fat-man"), "Un hombre gordo con un chupete"),
+             Card("Flaco", "flaco", (108, 169), art("thin-boy"), "Un niño flaco"),
+             1, 2, (3360, 6480, 1080, 3840), "#FFF1A8"),
+        Pair(Card("Caliente", "caliente", (108, 171), art("hot-soup"), "Una sopera humeante y un plato de sopa"),
+             Card("Frio", "frío", (108, 169), art("igloo-child"), "Un niño abrigado con pieles frente a un iglú"),
+             2, 1, (1200, 6480, 3240, 3840), "#CDEBFF"),
+        Pair(Card("Lento", "lento", (108, 167), "noto 1F422", "Una tortuga"),
+             Card("Rapido", "rápido", (108, 178), art("hare"), "Una liebre corriendo"),
+             3, 4, (7800, 6600, 5400, 3840), "#D4F5C4"),
+        Pair(Card("Alto", "alto", (108, 168), art("tall-man"), "Un hombre alto y delgado con una pelota"),
+             Card("Bajo", "bajo", (108, 166), art("short-man"), "Un hombre bajo"),
+             4, 5, (9720, 6480, 7560, 3840), "#FFD9E6"),
+        Pair(Card("Abajo", "abajo", (105, 164), art("submarine"), "Un submarino bajo el agua"),
+             Card("Arriba", "arriba", (108, 173), "tools/pictures/art/memory/aeroplane-sky.svg", "Un avión volando en el cielo"),
+             5, 3, (9720, 3840, 5400, 6480), "#FFE2BF", in_front=True),
+    ], 20),
+    Level(2, "II", "MuyBien.wav", ((3720, 4920, 5280, 6240), (7680, 1920, 5280, 6240)), [
+        Pair(Card("Bonito", "bonito", (150, 233), art("admired-boy"), "Un niño bonito admirado por dos niñas"),
+             Card("Feo", "feo", (150, 232), art("face-pulling-boy"), "Un niño haciendo una mueca"),
+             1, 2, (1200, 3840, 3240, 6480), "#FFE2BF", in_front=True),
+        Pair(Card("Despierto", "despierto", (150, 237), art("boy-waking"),
+                  "Un niño despertando y estirándose en la cama, el sol en la ventana"),
+             Card("Dormido", "dormido", (150, 237), art("boy-asleep"),
+                  "Un niño dormido en la cama, la luna en la ventana"),
+             2, 4, (7560, 6480, 3240, 3840), "#CDEBFF"),
+        Pair(Card("Reir", "reír", (150, 239), art("boy-laughing"), "Un niño riendo"),
+             Card("Llorar", "llorar", (150, 239), art("boy-crying"), "Un niño llorando"),
+             3, 1, (1200, 6480, 5400, 3840), "#FFF1A8"),
+        Pair(Card("Lleno", "lleno", (150, 233), art("bathtub-full"), "Una tina llena de agua con un pato de juguete"),
+             Card("Vacio", "vacío", (150, 243), art("bathtub-empty"), "Una tina vacía"),
+             4, 5, (9720, 6480, 7560, 3840), "#D4F5C4"),
+        Pair(Card("Bueno", "bueno", (150, 233), "noto 1F47C", "Un angelito"),
+             Card("Malo", "malo", (150, 237), art("devil"), "Un diablo con un tridente"),
+             5, 3, (5400, 6480, 9720, 3840), "#FFD9E6"),
+    ], 27),
+    Level(3, "III", "Excelente.wav", ((3960, 4920, 5520, 6240), (7920, 1920, 5520, 6240)), [
+        Pair(Card("Desnudo", "desnudo", (150, 242), art("bare-baby"), "Un bebé desnudo"),
+             Card("Vestido", "vestido", (150, 235), art("child-coat"), "Un niño vestido con un abrigo"),
+             1, 2, (1200, 3840, 3240, 6480), "#FFD9E6", in_front=True),
+        Pair(Card("Feliz", "feliz", (150, 239), art("boy-presents"),
+                  "Un niño feliz entre regalos, con un avión de juguete en alto"),
+             Card("Infeliz", "infeliz", (150, 232), art("boy-sad"), "Un niño triste con ropa remendada"),
+             2, 4, (7560, 6480, 3240, 3840), "#FFF1A8"),
+        Pair(Card("Ligero", "ligero", (150, 229), "noto 1FAB6", "Una pluma"),
+             Card("Pesado", "pesado", (150, 229), art("weights"), "Unas pesas muy pesadas"),
+             3, 1, (1200, 6480, 5400, 3840), "#CDEBFF"),
+        Pair(Card("Pobre", "pobre", (150, 240), art("poor-man"), "Un hombre pobre con ropa remendada"),
+             Card("Rico", "rico", (150, 236), art("rich-man"), "Un hombre rico de sombrero de copa con sacos de dinero"),
+             4, 5, (9720, 6480, 7560, 3840), "#FFE2BF"),
+        Pair(Card("Domestico", "doméstico", (150, 237), "noto 1F408", "Un gato"),
+             Card("Salvaje", "salvaje", (150, 241), "noto 1F405", "Un tigre"),
+             5, 3, (5400, 6480, 9720, 3840), "#D4F5C4"),
+    ], 27),
+]
+
+# The places of the cards, their speaker icons and their highlights, by column (1 to 5).
+CARD_LEFT = [360, 2400, 4560, 6720, 8880]
+ICON_LEFT = [1800, 3840, 6000, 8160, 10320]
+SHAPE_LEFT = [240, 2280, 4440, 6600, 8760]
+ROW_TOP = {"top": 1320, "bottom": 6480}
+ICON_TOP = {"top": 3600, "bottom": 8760}
+SHAPE_TOP = {"top": 1200, "bottom": 6360}
+CARD_SIZE = (1700, 2500)
+
+# The cards that the common layout does not describe: (left, width, height, stretched).
+CARD_EXCEPTIONS = {
+    ("UnirOpuestos1", "Gordo"): (240, 1695, 2505, True),
+    ("UnirOpuestos1", "Alto"): (None, None, None, False),   # unstretched: the picture's size plus the border
+    ("UnirOpuestos1", "Abajo"): (8920, None, None, False),
+    ("UnirOpuestos2", "Bonito"): (None, 1695, 2505, True),
+}
+ICON_EXCEPTIONS = {("UnirOpuestos1", "Gordo"): 1680}
+SHAPE_EXCEPTIONS = {("UnirOpuestos1", 1): 120}
+
+
+# ------------------------------------------------------------------------------------------------ writing
+
+
+class Out:
+    def __init__(self):
+        self.lines: list[str] = []
+
+    def block(self, head: str, fields: list[tuple[str, str]]):
+        if self.lines:
+            self.lines.append("")
+        self.lines.append(head)
+        width = max(len(k) for k, _ in fields)
+        for k, v in fields:
+            self.lines.append(f"    {k.ljust(width)} = {v}")
+
+    def text(self) -> str:
+        return "\n".join(self.lines) + "\n"
+
+
+def quoted(text: str) -> str:
+    return '"' + text.replace('"', '""') + '"'
+
+
+def place(l, t, w, h) -> str:
+    return f"{l}, {t}, {w}, {h}"
+
+
+def names(items) -> str:
+    return ", ".join(items)
+
+
+def sounds(items) -> str:
+    return ", ".join(quoted(s) for s in items)
+
+
+def framed(pixels: int) -> int:
+    """An unstretched image with a border: the picture's pixels plus 2 pixels on each side, in twips."""
+    return (pixels + 4) * 15
+
+
+HEADER = ("# SPDX-License-Identifier: GPL-2.0-or-later\n"
+          "# {what}\n"
+          "# Written by tools/designs/joining.py from its level data: change the data there and run it again.\n")
+
+
+def window_block(out: Out, name: str, caption: str, client: tuple[int, int], next_=None, previous=None):
+    fields = [("Caption", quoted(caption)), ("ClientSize", f"{client[0]}, {client[1]}"), ("BackColor", WINDOW_BACK)]
+    if next_:
+        fields.append(("Next", next_))
+    if previous:
+        fields.append(("Previous", previous))
+    out.block(f"Window {name}", fields)
+
+
+def engine_block(out: Out, items, speakers, end_sound, tick=None):
+    """items: (element, partner, highlight, line) in item order; speakers: (icon, sound)."""
+    fields = [("Items", names(i[0] for i in items)), ("Partners", names(i[1] for i in items)),
+              ("Highlights", names(i[2] for i in items)), ("Lines", names(i[3] for i in items)),
+              ("Speakers", names(s[0] for s in speakers)), ("Words", sounds(s[1] for s in speakers)),
+              ("EndSound", quoted(end_sound))]
+    if tick:
+        fields.append(("Tick", names(tick)))
+    out.block("Engine Joining", fields)
+
+
+def button(out: Out, name: str, caption: str, left: int, top: int, back: str):
+    out.block(f"CommandButton {name}", [("Place", place(left, top, 1215, 495)), ("Caption", quoted(caption)),
+                                        ("BackColor", back)])
+
+
+def title(out: Out, caption: str, at: tuple[int, int, int, int], font: float, fore: str, back: str):
+    out.block("Label Label1", [("Place", place(*at)), ("Caption", quoted(caption)), ("BackColor", back),
+                               ("ForeColor", fore), ("Font", f'"Arial", {font:g}, bold'), ("Alignment", "2"),
+                               ("BorderStyle", "1")])
+
+
+def speaker(out: Out, name: str, left: int, top: int):
+    out.block(f"Image {name}", [("Place", place(left, top, 350, 350)), ("Picture", f"{SPEAKER_FILE} ICO 32x32"),
+                                ("Stretch", "True")])
+
+
+def highlight(out: Out, number: int, at: tuple[int, int, int, int], colour: str, border: bool):
+    fields = [("Place", place(*at)), ("Visible", "False"), ("FillStyle", "0"), ("FillColor", colour)]
+    if not border:
+        fields.append(("BorderStyle", "0"))
+    out.block(f"Shape Shape{number}", fields)
+
+
+def pair_line(out: Out, name: str, points, colour: str, width: int):
+    out.block(f"Line {name}", [("Points", ", ".join(str(p) for p in points)), ("Visible", "False"),
+                               ("BorderColor", colour), ("BorderWidth", str(width))])
+
+
+def words_form(name: str, caption: str, client, title_args, rows: list[Row], word_style, pictures: bool) -> str:
+    """UnirElementos and UnirColores: eight words on the left, their partners on the right."""
+    out = Out()
+    window_block(out, name, caption, client)
+    items = [(f"Lbl{r.word}", r.partner, f"Shape{r.word_shape}", f"Lin{r.word}") for r in rows]
+    items += [(r.partner, f"Lbl{r.word}", f"Shape{r.partner_shape}", f"Lin{r.word}") for r in rows]
+    engine_block(out, items, [(r.icon, r.sound) for r in rows], "MuyBien.wav")
+    word_left, word_width, word_fore, shape_left, shape_width, line_colour, line_width = word_style
+    buttons_left = (6840, 8280) if pictures else (7200, 8640)
+    buttons_top = 9240 if pictures else 8880
+    button(out, "CmdVolver", "Volver a Comenzar", buttons_left[0], buttons_top, PLAIN_BUTTON)
+    button(out, "CmdSalir", "Salir", buttons_left[1], buttons_top, PLAIN_BUTTON)
+    if not pictures:
+        for r in rows:  # the colour buttons, without a caption, showing their back colours
+            out.block(f"CommandButton {r.partner}", [("Place", place(7440, r.partner_top, 1575, 735)),
+                                                     ("Caption", quoted("")), ("BackColor", r.colour)])
+    title(out, *title_args)
+    for r, top in zip(rows, WORD_TOPS):
+        speaker(out, r.icon, 1540, top + 360)
+    for r, top in zip(rows, WORD_TOPS):
+        out.block(f"Label Lbl{r.word}", [("Place", place(word_left, top, word_width, 495)), ("Caption", quoted(r.caption)),
+                                         ("BackColor", WINDOW_BACK), ("ForeColor", word_fore),
+                                         ("Font", '"Arial", 14.25, bold'), ("Alignment", "2"), ("BorderStyle", "1")])
+    if pictures:
+        for r in rows:
+            w, h = r.bmp
+            out.block(f"Image {r.partner}", [("Place", place(7440, r.partner_top, framed(w), framed(h))),
+                                             ("Picture", f"{r.partner}.bmp BMP {w}x{h}"), ("BorderStyle", "1")])
+    for r in rows:
+        pair_line(out, f"Lin{r.word}", r.line, line_colour, line_width)
+    shapes = {}
+    for r, top in zip(rows, WORD_TOPS):
+        shapes[r.word_shape] = (shape_left, top - 120, shape_width, 735)
+        if pictures:
+            shapes[r.partner_shape] = (7320, *r.partner_highlight)
+        else:
+            shapes[r.partner_shape] = (7320, r.partner_top - 120, 1815, 975)
+    for number in sorted(shapes):
+        highlight(out, number, shapes[number], "&H00FFC0FF", border=False)
+    what = ("Joining words with pictures: eight words, each with its picture." if pictures else
+            "Joining words with colours: eight colour words, each with a button of its colour.")
+    return HEADER.format(what=what) + out.text()
+
+
+def picture_form() -> str:
+    return words_form("UnirElementos", "Unir Palabras con Imágenes ", (9660, 9870),
+                      ("Unir Palabras con  Imágenes", (1080, 120, 7455, 615), 23.25, "&H0080FFFF", "&H00FF8080"),
+                      PICTURE_ROWS, (480, 1215, "&H00800080", 360, 1455, "&H00C00000", 5), pictures=True)
+
+
+def colour_form() -> str:
+    return words_form("UnirColores", "Unir Palabras con Colores ", (10095, 9510),
+                      ("Unir Palabras con Colores", (1080, 120, 8055, 735), 26.25, "&H00FF0000", "&H00FFC0FF"),
+                      COLOUR_ROWS, (360, 1335, "&H00800000", 240, 1575, "&H00FF0000", 5), pictures=False)
+
+
+# ---- the opposites
+
+
+@dataclass
+class Placed:
+    card: Card
+    row: str       # "top" or "bottom"
+    column: int    # 1 to 5
+    shape: int
+    partner: Card
+    line: str
+
+
+def placed_cards(level: Level) -> list[Placed]:
+    """The ten cards, top row first, each row from column 1 to 5."""
+    out = []
+    for row in ("top", "bottom"):
+        for column in range(1, 6):
+            for p in level.pairs:
+                card, partner, col = (p.top, p.bottom, p.top_column) if row == "top" else \
+                    (p.bottom, p.top, p.bottom_column)
+                if col == column:
+                    out.append(Placed(card, row, column, column + (0 if row == "top" else 5), partner,
+                                      f"Lin{p.top.word}{p.bottom.word}"))
+    assert len(out) == 10, level.name
+    return out
+
+
+def card_box(level: Level, c: Placed) -> tuple[int, int, int, int, bool]:
+    left, top = CARD_LEFT[c.column - 1], ROW_TOP[c.row]
+    width, height = CARD_SIZE
+    stretched = True
+    exception = CARD_EXCEPTIONS.get((level.name, c.card.word))
+    if exception:
+        left = exception[0] if exception[0] is not None else left
+        stretched = exception[3]
+        if stretched:
+            width, height = exception[1], exception[2]
+        else:
+            width, height = framed(c.card.size[0]), framed(c.card.size[1])
+    return left, top, width, height, stretched
+
+
+def opposites_form(level: Level) -> str:
+    out = Out()
+    n = level.number
+    window_block(out, level.name, f"Unir los Opuestos {level.title} ", (10935, 9870),
+                 f"UnirOpuestos{n + 1}" if n < 3 else None, f"UnirOpuestos{n - 1}" if n > 1 else None)
+    cards = placed_cards(level)
+    engine_block(out, [(f"Img{c.card.word}", f"Img{c.partner.word}", f"Shape{c.shape}", c.line) for c in cards],
+                 [(f"ImgSon{c.card.word}", f"{c.card.word}.wav") for c in cards], level.end_sound, ["Line1", "Line2"])
+    button(out, "CmdVolver", "Volver a Comenzar", 5640, 9240, PLAIN_BUTTON)
+    if n > 1:
+        button(out, "CmdRetroceder", "Retroceder al Anterior", 6960, 9240, LEVEL_BUTTON)
+    if n < 3:
+        button(out, "CmdAvanzar", "Avanzar al siguiente", 8280, 9240, LEVEL_BUTTON)
+    button(out, "CmdSalir", "Salir", 9600, 9240, PLAIN_BUTTON)
+    title(out, "Unir los Opuestos " if n == 1 else f"Unir los Opuestos {level.title} ", (2400, 120, 6135, 615), 24,
+          "&H0080FFFF", "&H00FF8080")
+    for c in cards:
+        left = ICON_EXCEPTIONS.get((level.name, c.card.word), ICON_LEFT[c.column - 1])
+        speaker(out, f"ImgSon{c.card.word}", left, ICON_TOP[c.row])
+    for k, points in enumerate(level.tick, 1):
+        pair_line(out, f"Line{k}", points, "&H000000FF", 50)
+    lines = {f"Lin{p.top.word}{p.bottom.word}": p for p in level.pairs}
+    for name, p in lines.items():
+        if p.in_front:
+            pair_line(out, name, p.line, "&H00800080", 8)
+    for c in cards:
+        left, top, width, height, stretched = card_box(level, c)
+        fields = [("Place", place(left, top, width, height)),
+                  ("Picture", f"Img{c.card.word}.jpg JPEG {c.card.size[0]}x{c.card.size[1]}")]
+        if stretched:
+            fields.append(("Stretch", "True"))
+        fields.append(("BorderStyle", "1"))
+        out.block(f"Image Img{c.card.word}", fields)
+    for name, p in lines.items():
+        if not p.in_front:
+            pair_line(out, name, p.line, "&H00800080", 8)
+    for c in sorted(cards, key=lambda c: c.shape):
+        left = SHAPE_EXCEPTIONS.get((level.name, c.shape), SHAPE_LEFT[c.column - 1])
+        highlight(out, c.shape, (left, SHAPE_TOP[c.row], 1935, 2775), "&H00FF80FF", border=True)
+    what = f"Joining opposites, level {level.title}: ten cards in two rows, each joined with its opposite."
+    return HEADER.format(what=what) + out.text()
+
+
+# ---- pictures
+
+
+def card_svg(level: Level, card: Card) -> str:
+    """The card's drawing above its word, at the card's own pixel size; the ground comes from the manifest."""
+    w, h = card.size
+    band = round(h * 0.2)      # the word's strip at the bottom
+    pad = 4
+    box = (pad, pad, w - 2 * pad, h - band - pad)
+    if card.drawing.startswith("noto "):
+        drawing = f'  <svg data-emoji="{card.drawing}" x="{box[0]}" y="{box[1]}" width="{box[2]}" height="{box[3]}"/>\n'
+        source = f"the Noto emoji {card.drawing.split()[1]}"
+    else:
+        text = (REPO / card.drawing).read_text(encoding="utf-8")
+        body = text[text.index("<svg"):text.rindex("</svg>")]
+        root = re.match(r"<svg\b([^>]*)>", body)
+        view = re.search(r'viewBox="([^"]+)"', root.group(1)).group(1)
+        inner = body[root.end():].strip("\n")
+        drawing = (f'  <svg x="{box[0]}" y="{box[1]}" width="{box[2]}" height="{box[3]}" viewBox="{view}">\n'
+                   + inner + "\n  </svg>\n")
+        source = card.drawing
+    baseline = h - round(band * 0.32)
+    return ("<!-- SPDX-License-Identifier: GPL-2.0-or-later -->\n"
+            f"<!-- The card \"{card.label}\" of {level.name}: {source} above its word; "
+            "written by tools/designs/joining.py. -->\n"
+            f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+            f'viewBox="0 0 {w} {h}" width="{w}" height="{h}">\n'
+            + drawing +
+            f'  <text x="{w / 2:g}" y="{baseline}" font-family="Andika" font-weight="bold" font-size="{level.font}" '
+            f'fill="#1B1B1B" text-anchor="middle">{card.label}</text>\n'
+            "</svg>\n")
+
+
+def manifest_rows() -> tuple[list[str], dict[str, str]]:
+    rows = []
+    cards = {}
+
+    def speaker_row(window: str):
+        # On the window's own colour, which the words also have: a 16-colour icon keeps no transparency.
+        rows.append("\t".join([f"designs/{window}/{SPEAKER_FILE}", "ICO", "32", "32", f"svg {SPEAKER}", "#C0C0FF",
+                               "colors=16", "Un altavoz con ondas de sonido, icono de 16 colores sobre el celeste "
+                               "de la ventana"]))
+
+    rows.append("")
+    rows.append("# UnirElementos: eight pictures shown at their own size, and the speaker icon")
+    for r in PICTURE_ROWS:
+        w, h = r.bmp
+        rows.append("\t".join([f"designs/UnirElementos/{r.partner}.bmp", "BMP", str(w), str(h), r.recipe, "#FFFFFF",
+                               "pad=1 trim", f"{r.subject}, sobre blanco"]))
+    speaker_row("UnirElementos")
+    rows.append("")
+    rows.append("# UnirColores: the speaker icon")
+    speaker_row("UnirColores")
+    for level in LEVELS:
+        rows.append("")
+        rows.append(f"# {level.name}: ten cards, each its drawing above its word; both cards of a pair on one ground")
+        for p in level.pairs:
+            for card in (p.top, p.bottom):
+                path = f"{ART}/cards/{card.word.lower()}.svg"
+                cards[path] = card_svg(level, card)
+                rows.append("\t".join([f"designs/{level.name}/Img{card.word}.jpg", "JPEG", str(card.size[0]),
+                                       str(card.size[1]), f"svg {path}", p.ground, "stretch",
+                                       f'{card.subject}; debajo la palabra "{card.label}"']))
+        speaker_row(level.name)
+    return rows, cards
+
+
+CHECK = "--check" in sys.argv[1:]
+DIFFERS: list[str] = []
+
+
+def write(path: Path, text: str) -> None:
+    if path.exists() and path.read_text(encoding="utf-8") == text:
+        print(f"unchanged {path.relative_to(REPO)}")
+        return
+    if CHECK:
+        DIFFERS.append(str(path.relative_to(REPO)))
+        print(f"differs   {path.relative_to(REPO)}")
+        return
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text, encoding="utf-8")
+    print(f"wrote {path.relative_to(REPO)}")
+
+
+def main() -> int:
+    write(REPO / "designs/UnirElementos/UnirElementos.form", picture_form())
+    write(REPO / "designs/UnirColores/UnirColores.form", colour_form())
+    for level in LEVELS:
+        write(REPO / "designs" / level.name / f"{level.name}.form", opposites_form(level))
+    rows, cards = manifest_rows()
+    for path, text in cards.items():
+        write(REPO / path, text)
+    head = ("# SPDX-License-Identifier: GPL-2.0-or-later\n"
+            "#\n"
+            "# The pictures of the joining games, made by tools/pictures/generate.py (see its README).\n"
+            "# Written by tools/designs/joining.py from its level data: change the data there and run it again.\n"
+            "#\n"
+            "output\tformat\twidth\theight\trecipe\tground\toptions\tsubject\n")
+    write(REPO / "tools/pictures/manifests/joining.tsv", head + "\n".join(rows) + "\n")
+    return 1 if DIFFERS else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
