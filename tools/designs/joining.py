@@ -485,10 +485,10 @@ def manifest_rows() -> tuple[list[str], dict[str, str]]:
     cards = {}
 
     def speaker_row(window: str):
-        # On the window's own colour, which the words also have: a 16-colour icon keeps no transparency.
-        rows.append("\t".join([f"designs/{window}/{SPEAKER_FILE}", "ICO", "32", "32", f"svg {SPEAKER}", "#C0C0FF",
-                               "colors=16", "Un altavoz con ondas de sonido, icono de 16 colores sobre el celeste "
-                               "de la ventana"]))
+        # A 16-colour icon with a transparency mask: what lies beneath shows around the loudspeaker.
+        rows.append("\t".join([f"designs/{window}/{SPEAKER_FILE}", "ICO", "32", "32", f"svg {SPEAKER}", "transparent",
+                               "colors=16", "Un altavoz con ondas de sonido, icono de 16 colores con fondo "
+                               "transparente"]))
 
     rows.append("")
     rows.append("# UnirElementos: eight pictures shown at their own size, and the speaker icon")

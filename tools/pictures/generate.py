@@ -617,13 +617,58 @@ class Renderer:
                 args += ["-alpha", "off", *dither, "-colors", str(colours)]
             args += ["-strip", f"GIF:{out}"]
         elif row.format == "ICO":
+            if "colors" in row.options:
+                # A palette icon: ImageMagick writes its colours but loses the transparency mask, so the icon is
+                # assembled here from the quantised pixels.
+                transparent = row.ground == "transparent"
+                colours = int(row.options["colors"]) - (1 if transparent else 0)
+                if transparent:
+                    args += ["-channel", "A", "-threshold", "50%", "+channel"]
+                else:
+                    args += ["-alpha", "off"]
+                args += ["+dither", "-colors", str(colours), "-depth", "8", "RGBA:-"]
+                return palette_icon(run(args), row.width, row.height, int(row.options["colors"]))
             if row.ground != "transparent":
                 args += ["-alpha", "off"]
-            if "colors" in row.options:  # a small palette: 16 gives a 4-bit icon
-                args += ["+dither", "-colors", str(row.options["colors"]), "-type", "Palette"]
             args += ["-strip", f"ICO:{out}"]
         run(args)
         return out.read_bytes()
+
+
+def palette_icon(rgba: bytes, width: int, height: int, colours: int) -> bytes:
+    """A classic icon of one image with a palette of at most 16 (4-bit) or 256 (8-bit) colours and its AND mask:
+    fully transparent pixels are masked out (index 0, mask bit 1), every other pixel is opaque."""
+    if len(rgba) != width * height * 4:
+        raise RenderError(f"expected {width}x{height} RGBA pixels, got {len(rgba)} bytes")
+    pixels = [tuple(rgba[i:i + 4]) for i in range(0, len(rgba), 4)]
+    palette = sorted({p[:3] for p in pixels if p[3] >= 128})
+    bits = 4 if colours <= 16 else 8
+    if len(palette) + 1 > (1 << bits):
+        raise RenderError(f"{len(palette)} colours do not fit a {bits}-bit icon with its transparent index")
+    palette = [(0, 0, 0)] + palette  # index 0 stands under the masked pixels
+    index = {c: i for i, c in enumerate(palette)}
+    palette += [(0, 0, 0)] * ((1 << bits) - len(palette))
+
+    def rows(values: list[int], bits_per_pixel: int) -> bytes:
+        out = bytearray()
+        stride = ((width * bits_per_pixel + 31) // 32) * 4
+        for y in reversed(range(height)):  # bottom-up
+            line = values[y * width:(y + 1) * width]
+            packed = bytearray(stride)
+            for x, v in enumerate(line):
+                bit = x * bits_per_pixel
+                packed[bit // 8] |= v << (8 - bits_per_pixel - bit % 8)
+            out += packed
+        return bytes(out)
+
+    xor = rows([index[p[:3]] if p[3] >= 128 else 0 for p in pixels], bits)
+    mask = rows([0 if p[3] >= 128 else 1 for p in pixels], 1)
+    colour_table = b"".join(bytes((b, g, r, 0)) for r, g, b in palette)
+    header = struct.pack("<IiiHHIIiiII", 40, width, 2 * height, 1, bits, 0, len(xor) + len(mask), 0, 0,
+                         1 << bits, 0)
+    image = header + colour_table + xor + mask
+    entry = struct.pack("<BBBBHHII", width % 256, height % 256, (1 << bits) % 256, 0, 1, bits, len(image), 22)
+    return struct.pack("<HHH", 0, 1, 1) + entry + image
 
 
 # ---------------------------------------------------------------- checking
