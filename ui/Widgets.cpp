@@ -469,6 +469,33 @@ void OptionWidget::nextCheckState() {
     setChecked(true);
 }
 
+bool OptionWidget::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+void OptionWidget::paintEvent(QPaintEvent* e) {
+    if (control_.design().style != 1) {
+        QRadioButton::paintEvent(e);
+        return;
+    }
+    // Graphical style: a push button filled with the back colour, down while it is the selected option.
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, resolveColor(control_.backColor()));
+    const bool down = isChecked() || isDown();
+    const int shift = down ? 1 : 0;
+    p.setFont(font());
+    p.setPen(isEnabled() ? resolveColor(control_.foreColor())
+                         : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(r.adjusted(3 + shift, 3 + shift, -3 + shift, -3 + shift),
+               Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    down ? drawSunkenEdge(p, r) : drawRaisedEdge(p, r);
+    if (hasFocus()) {
+        QStyleOptionFocusRect opt;
+        opt.initFrom(this);
+        opt.rect = r.adjusted(4, 4, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, this);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 
 FrameWidget::FrameWidget(Control& control, QWidget* parent) : QGroupBox(parent), control_(control) {
