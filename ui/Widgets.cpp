@@ -457,6 +457,7 @@ OptionWidget::OptionWidget(Control& control, QWidget* parent) : QRadioButton(par
 
 void OptionWidget::refresh() {
     QPalette pal = palette();
+    pal.setColor(backgroundRole(), resolveColor(control_.backColor())); // a button fills with its Button role
     pal.setColor(QPalette::Window, resolveColor(control_.backColor()));
     pal.setColor(QPalette::WindowText, resolveColor(control_.foreColor()));
     pal.setColor(QPalette::ButtonText, resolveColor(control_.foreColor()));

@@ -55,7 +55,7 @@ protected:
     }
 };
 
-TEST_F(OptionsAndTimers, AGraphicalOptionIsFilledWithItsBackColourAndLooksPressedWhileSelected) {
+TEST_F(OptionsAndTimers, OptionsAreFilledWithTheirBackColourAndAGraphicalOneLooksPressedWhileSelected) {
     Opciones& f = shown();
     QWidget* red = f.el("OptRojo").widget();
     QWidget* blue = f.el("OptAzul").widget();
@@ -70,6 +70,8 @@ TEST_F(OptionsAndTimers, AGraphicalOptionIsFilledWithItsBackColourAndLooksPresse
 
     EXPECT_EQ(pixelOf(red, face), QColor(255, 0, 0));
     EXPECT_EQ(pixelOf(blue, face), QColor(0x80, 0x80, 0xFF));
+    QWidget* plain = f.el("OptSimple").widget(); // a standard option is filled with its back colour too
+    EXPECT_EQ(pixelOf(plain, {plain->width() - 4, plain->height() / 2}), QColor(0xC0, 0xC0, 0xFF));
     // Raised: light at the top left, shadow at the bottom right.
     EXPECT_EQ(edges(red), raised);
     EXPECT_FALSE(checked(f, "OptRojo"));
