@@ -20,8 +20,8 @@ struct TickEvent : QEvent {
 
 class RealClock : public Clock {
 public:
-    void start(TimerCore* timer, int intervalMs) override {
-        timer->basicTimer().start(intervalMs, Qt::PreciseTimer, timer);
+    void start(TimerCore* timer, int, int firstMs) override {
+        timer->basicTimer().start(firstMs, Qt::PreciseTimer, timer); // the timer switches to its interval itself
     }
     void stop(TimerCore* timer) override { timer->basicTimer().stop(); }
 };
@@ -34,8 +34,8 @@ Clock* currentClock = &realClock;
 Clock& clock() { return *currentClock; }
 void setClock(Clock* c) { currentClock = c ? c : &realClock; }
 
-void FakeClock::start(TimerCore* timer, int intervalMs) {
-    timers_[timer] = {intervalMs, now_ + intervalMs, ++serial_};
+void FakeClock::start(TimerCore* timer, int intervalMs, int firstMs) {
+    timers_[timer] = {intervalMs, now_ + firstMs, ++serial_};
 }
 void FakeClock::stop(TimerCore* timer) { timers_.erase(timer); }
 
@@ -57,13 +57,16 @@ TimerCore::TimerCore(std::function<void()> onTick, QObject* parent) : QObject(pa
 
 TimerCore::~TimerCore() { kill(); }
 
-void TimerCore::configure(bool enabled, int intervalMs) {
+void TimerCore::configure(bool enabled, int intervalMs, int firstMs) {
     if (dead_) return;
     if (running_) clock().stop(this);
     running_ = enabled && intervalMs > 0;
     ++run_;
     pending_ = false;
-    if (running_) clock().start(this, intervalMs);
+    interval_ = intervalMs;
+    if (firstMs < 0) firstMs = intervalMs;
+    firstPeriod_ = firstMs != intervalMs;
+    if (running_) clock().start(this, intervalMs, firstMs);
 }
 
 void TimerCore::due() {
@@ -89,7 +92,12 @@ bool TimerCore::event(QEvent* e) {
 }
 
 void TimerCore::timerEvent(QTimerEvent* e) {
-    if (e->timerId() == basic_.timerId()) due();
+    if (e->timerId() != basic_.timerId()) return;
+    if (firstPeriod_) { // a first period of its own is over: the interval from now on
+        firstPeriod_ = false;
+        basic_.start(interval_, Qt::PreciseTimer, this);
+    }
+    due();
 }
 
 } // namespace ui

@@ -15,7 +15,8 @@ class TimerCore;
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual void start(TimerCore* timer, int intervalMs) = 0;
+    // The first period falls due `firstMs` from now, the following ones every `intervalMs` after it.
+    virtual void start(TimerCore* timer, int intervalMs, int firstMs) = 0;
     virtual void stop(TimerCore* timer) = 0;
 };
 
@@ -26,7 +27,7 @@ void setClock(Clock* clock); // nullptr restores the real clock
 // its next pass, as it does the real clock's.
 class FakeClock : public Clock {
 public:
-    void start(TimerCore* timer, int intervalMs) override;
+    void start(TimerCore* timer, int intervalMs, int firstMs) override;
     void stop(TimerCore* timer) override;
     void advance(int ms);
 
@@ -48,8 +49,9 @@ public:
     explicit TimerCore(std::function<void()> onTick, QObject* parent = nullptr);
     ~TimerCore() override;
 
-    // Enabled with a positive interval runs the timer, its first tick one interval from now; anything else stops it.
-    void configure(bool enabled, int intervalMs);
+    // Enabled with a positive interval runs the timer, its first tick one interval from now (or `firstMs` from now
+    // when given), then one every interval; anything else stops it.
+    void configure(bool enabled, int intervalMs, int firstMs = -1);
     bool running() const { return running_; }
     void due(); // a period has passed
     void kill(); // the window is closing: no further tick, not even a pending one
@@ -66,6 +68,8 @@ private:
     QBasicTimer basic_;
     bool running_ = false;
     bool pending_ = false;
+    int interval_ = 0;
+    bool firstPeriod_ = false; // the real clock's first period is still running
     bool dead_ = false;
     unsigned run_ = 0; // counts starts and stops, so that a tick of an earlier run is dropped
 };

@@ -39,7 +39,7 @@ const QSet<QString>& fieldsOf(Kind kind) {
          {"Place", "Visible", "Shape", "BackStyle", "BackColor", "FillStyle", "FillColor", "BorderStyle",
           "BorderColor", "BorderWidth"}},
         {Kind::OptionButton,
-         {"Place", "Visible", "Enabled", "TabIndex", "Caption", "BackColor", "ForeColor", "Font"}},
+         {"Place", "Visible", "Enabled", "TabIndex", "Caption", "BackColor", "ForeColor", "Font", "Style"}},
         {Kind::Frame, {"Place", "Visible", "Enabled", "TabIndex", "Caption", "Font", "BackColor", "ForeColor"}},
         {Kind::Menu, {"Caption", "Parent", "Opens", "Title"}},
     };
@@ -295,10 +295,12 @@ struct Parser {
         else if (key == "FillStyle") e.fillStyle = number(v);
         else if (key == "Shape") e.shape = number(v);
         else if (key == "BorderWidth") e.borderWidth = number(v);
+        else if (key == "Style") e.style = number(v);
         else if (key == "Interval") e.interval = number(v);
         else if (key == "Parent") e.parent = v;
         else if (key == "Opens") e.opens = windowName(w, v);
         else if (key == "Title") e.title = text(v);
+        if (key == "Style" && e.style != 0 && e.style != 1) fail("Style is 0 (standard) or 1 (graphical): " + v);
     }
 };
 

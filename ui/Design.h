@@ -68,6 +68,8 @@ struct ElementDesign {
     int fillStyle = 1;
     int shape = 0;
     int borderWidth = 1;
+    // OptionButton: 0 a selection mark beside the caption; 1 a push button that stays down while selected.
+    int style = 0;
     int interval = 0;
     QString parent; // Menu: the menu element this item lies under; empty on the bar
     QString opens;  // Menu, CommandButton: the window a game-menu item or a picture button opens

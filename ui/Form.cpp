@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -54,8 +55,13 @@ void Control::move(int l, int t) { left_ = fromUnit(l), top_ = fromUnit(t), chan
 
 void Control::setVisible(bool on) { visible_ = on, changed(); }
 void Control::setEnabled(bool on) {
-    enabled_ = on;
-    if (kind() == Kind::Timer) restartTimer();
+    const bool wasEnabled = std::exchange(enabled_, on);
+    if (kind() == Kind::Timer && !(on && wasEnabled)) restartTimer();
+    changed();
+}
+void Control::enableAfter(int firstTickMs) {
+    enabled_ = true;
+    if (kind() == Kind::Timer) restartTimer(firstTickMs);
     changed();
 }
 void Control::setPicture(const Picture& p) {
@@ -83,8 +89,8 @@ void Control::setInterval(int ms) {
     if (kind() == Kind::Timer) restartTimer();
 }
 
-void Control::restartTimer() {
-    if (timer_) timer_->configure(enabled_, interval_);
+void Control::restartTimer(int firstMs) {
+    if (timer_) timer_->configure(enabled_, interval_, firstMs);
 }
 
 void Control::applyAutoSize() {

@@ -41,7 +41,10 @@ public:
     bool visible() const { return visible_; }
     void setVisible(bool on);
     bool enabled() const { return enabled_; }
+    // A timer that runs already keeps running as it was when enabled again: same phase, a due tick still due.
     void setEnabled(bool on);
+    // Timers: enabled, the first tick `firstTickMs` from now rather than one Interval, then one every Interval.
+    void enableAfter(int firstTickMs);
 
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
@@ -95,7 +98,7 @@ private:
     void applyAutoSize();
     int toUnit(int twips) const;
     int fromUnit(int v) const;
-    void restartTimer();
+    void restartTimer(int firstMs = -1);
 
     Form& form_;
     const ElementDesign& design_;

@@ -457,6 +457,7 @@ OptionWidget::OptionWidget(Control& control, QWidget* parent) : QRadioButton(par
 
 void OptionWidget::refresh() {
     QPalette pal = palette();
+    pal.setColor(backgroundRole(), resolveColor(control_.backColor())); // a button fills with its Button role
     pal.setColor(QPalette::Window, resolveColor(control_.backColor()));
     pal.setColor(QPalette::WindowText, resolveColor(control_.foreColor()));
     pal.setColor(QPalette::ButtonText, resolveColor(control_.foreColor()));
@@ -467,6 +468,33 @@ void OptionWidget::refresh() {
 void OptionWidget::nextCheckState() {
     wasChecked_ = isChecked();
     setChecked(true);
+}
+
+bool OptionWidget::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+void OptionWidget::paintEvent(QPaintEvent* e) {
+    if (control_.design().style != 1) {
+        QRadioButton::paintEvent(e);
+        return;
+    }
+    // Graphical style: a push button filled with the back colour, down while it is the selected option.
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, resolveColor(control_.backColor()));
+    const bool down = isChecked() || isDown();
+    const int shift = down ? 1 : 0;
+    p.setFont(font());
+    p.setPen(isEnabled() ? resolveColor(control_.foreColor())
+                         : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(r.adjusted(3 + shift, 3 + shift, -3 + shift, -3 + shift),
+               Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    down ? drawSunkenEdge(p, r) : drawRaisedEdge(p, r);
+    if (hasFocus()) {
+        QStyleOptionFocusRect opt;
+        opt.initFrom(this);
+        opt.rect = r.adjusted(4, 4, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, this);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -117,6 +117,8 @@ public:
 
 protected:
     void nextCheckState() override;
+    void paintEvent(QPaintEvent* e) override;
+    bool hitButton(const QPoint& pos) const override; // the whole rectangle takes the click
 
 private:
     Control& control_;

@@ -195,7 +195,10 @@ TEST_F(Navigation, PictureButtonsOpenWithAClickAndLeaveCaptionsAlone) {
     ui::Form& buttons = forms().byName("MenuVentanaPpalVostremi");
     EXPECT_TRUE(buttons.isShown());
     EXPECT_EQ(buttons.caption(), "Menú Vostremi");
-    EXPECT_FALSE(buttons.el("BtnPintarCamion").enabled()); // its game is not part of the program yet
+    for (const auto& c : buttons.controls()) // a button whose game is not part of the program yet is disabled
+        if (!c->design().opens.isEmpty()) {
+            EXPECT_EQ(c->enabled(), forms().known(c->design().opens)) << c->name().toStdString();
+        }
 
     bool categoryOpenDuringClick = true;
     sound.during = [&](const QString&) { categoryOpenDuringClick = forms().byName("MenuMemorice").isShown(); };

@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The designs of the circle game and the palette windows: rules that hold for every painting window (parts and
+// their click areas, the palette, options before their frames) and rows typed from the windows as they are meant
+// to be, so that a slip in the generator's data still fails. Last, the ways in from the main window.
+#include "games/visual/CirclesWindow.h"
+#include "games/visual/FigurasWindow.h"
+#include "games/visual/PaintingWindow.h"
+#include "tests/visual/PaintingFixture.h"
+#include "ui/Design.h"
+
+#include <QAction>
+
+using namespace painting_tests;
+
+namespace {
+
+const ui::ElementDesign& element(const ui::WindowDesign& d, const QString& name) {
+    static const ui::ElementDesign none;
+    const ui::ElementDesign* e = d.find(name);
+    EXPECT_NE(e, nullptr) << name.toStdString();
+    return e ? *e : none;
+}
+
+QRect box(const ui::ElementDesign& e) {
+    if (e.kind == ui::Kind::Line)
+        return QRect(QPoint(std::min(e.x1, e.x2), std::min(e.y1, e.y2)),
+                     QPoint(std::max(e.x1, e.x2), std::max(e.y1, e.y2)));
+    return QRect(e.left, e.top, e.width, e.height);
+}
+
+QStringList paintingWindows() {
+    QStringList out;
+    for (const QString& name : ui::embeddedDesignNames())
+        if (ui::declaredEngine(name) == QLatin1String("Painting")) out << name;
+    return out;
+}
+
+class PaletteData : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { app::initRuntime(); }
+};
+
+TEST_F(PaletteData, PartsAreUnpaintedInASystemColourAndTakeTheirClicksWhereTheyLie) {
+    EXPECT_EQ(paintingWindows(), (QStringList{"PintaCamion", "PintaRobot"}));
+    for (const QString& name : paintingWindows()) {
+        SCOPED_TRACE(name.toStdString());
+        const ui::WindowDesign& d = ui::designOf(name);
+        const visual::PaintingLevel l = visual::paintingLevel(d);
+        for (const visual::PaintingPart& part : l.parts) {
+            SCOPED_TRACE(part.element.toStdString());
+            const ui::ElementDesign& e = element(d, part.element);
+            const ui::OleColor unpainted = part.property == visual::PaintProperty::FillColor     ? e.fillColor
+                                           : part.property == visual::PaintProperty::BorderColor ? e.borderColor
+                                                                                                 : e.backColor;
+            EXPECT_GE(unpainted, 0x80000000u); // no palette colour can equal it
+            switch (e.kind) {
+            case ui::Kind::CommandButton: EXPECT_EQ(part.property, visual::PaintProperty::BackColor); break;
+            case ui::Kind::Line: EXPECT_EQ(part.property, visual::PaintProperty::BorderColor); break;
+            case ui::Kind::Shape:
+                // A shape shows the colour it is painted with: a solid fill, or an opaque back without one.
+                if (part.property == visual::PaintProperty::FillColor)
+                    EXPECT_EQ(e.fillStyle, 0);
+                else
+                    EXPECT_TRUE(e.backStyle == 1 && e.fillStyle == 1);
+                break;
+            default: ADD_FAILURE() << "a part is a button, a line or a shape";
+            }
+            if (part.clickArea == part.element) {
+                EXPECT_EQ(e.kind, ui::Kind::CommandButton);
+                continue;
+            }
+            // Shapes and lines take no clicks: a transparent label without a caption lies over the part's middle,
+            // in front of it.
+            const ui::ElementDesign& a = element(d, part.clickArea);
+            EXPECT_EQ(a.kind, ui::Kind::Label);
+            EXPECT_EQ(a.backStyle, 0);
+            EXPECT_TRUE(a.caption.isEmpty());
+            EXPECT_TRUE(box(a).contains(box(e).center()));
+            EXPECT_LT(&a, &e);
+            if (!part.companion.isEmpty()) {
+                EXPECT_EQ(element(d, part.companion).kind, e.kind);
+            }
+        }
+        for (const char* timer : {"Timer1", "Timer2"}) {
+            EXPECT_EQ(element(d, timer).interval, 750);
+            EXPECT_TRUE(element(d, timer).enabled); // the load routine stops them
+        }
+        // The palette: eight graphical options inside their frame, each with the one loudspeaker beside it.
+        const ui::ElementDesign& frame = element(d, "Frame1");
+        for (const visual::PaletteColour& c : visual::palette()) {
+            SCOPED_TRACE(c.option.toStdString());
+            const ui::ElementDesign& o = element(d, c.option);
+            EXPECT_EQ(o.style, 1);
+            EXPECT_TRUE(box(frame).contains(box(o)));
+            const ui::ElementDesign& speaker = element(d, c.image);
+            EXPECT_EQ(speaker.picture->file, "Altavoz.ico");
+            EXPECT_TRUE(speaker.stretch);
+            EXPECT_EQ(speaker.top, o.top + 120);
+        }
+    }
+}
+
+TEST_F(PaletteData, OptionButtonsLieInFrontOfTheFramesBehindThem) {
+    for (const char* name : {"PintaCamion", "PintaRobot", "Figuras"}) {
+        const ui::WindowDesign& d = ui::designOf(QString::fromLatin1(name));
+        bool frameSeen = false;
+        int options = 0;
+        for (const auto& e : d.elements) {
+            if (e.kind == ui::Kind::Frame) frameSeen = true;
+            if (e.kind != ui::Kind::OptionButton) continue;
+            ++options;
+            EXPECT_FALSE(frameSeen) << name << " " << e.name.toStdString();
+        }
+        EXPECT_EQ(options, std::string(name) == "Figuras" ? 13 : 8);
+    }
+}
+
+// Rows typed from the windows as they are meant to be.
+TEST_F(PaletteData, AFewRowsAsGiven) {
+    struct PartRow {
+        const char* element;
+        const char* clicked;
+        ui::OleColor unpainted;
+    };
+    const struct {
+        const char* window;
+        const char* caption;
+        std::vector<PartRow> parts;
+    } windows[] = {
+        {"PintaCamion",
+         "Pintar Camión ",
+         {{"CmdAcoplado", "CmdAcoplado", 0x8000000B},
+          {"CmdCabina", "CmdCabina", 0x8000000B},
+          {"ShpRuedaDer", "LblRuedaDer", 0x8000000B},
+          {"ShpRuedaIzq", "LblRuedaIzq", 0x8000000B}}},
+        {"PintaRobot",
+         "Pintar Robot ",
+         {{"CmdCabeza", "CmdCabeza", 0x8000000F},
+          {"CmdCuerpo", "CmdCuerpo", 0x8000000F},
+          {"CmdPiernaDer", "CmdPiernaDer", 0x8000000F},
+          {"CmdPiernaIzq", "CmdPiernaIzq", 0x8000000F},
+          {"LinBrazoDer", "LblBrazoDer", 0x80000006},
+          {"LinBrazoIzq", "LblBrazoIzq", 0x80000006},
+          {"ShpAntenaIzq", "LblAntenaIzq", 0x80000000},
+          {"ShpAntenaDer", "LblAntenaDer", 0x80000000}}},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.window);
+        const ui::WindowDesign& d = ui::designOf(QString::fromLatin1(w.window));
+        EXPECT_EQ(d.caption, QString::fromUtf8(w.caption));
+        const visual::PaintingLevel l = visual::paintingLevel(d);
+        ASSERT_EQ(l.parts.size(), w.parts.size());
+        for (size_t i = 0; i < w.parts.size(); ++i) {
+            EXPECT_EQ(l.parts[i].element, w.parts[i].element);
+            EXPECT_EQ(l.parts[i].clickArea, w.parts[i].clicked);
+            const ui::ElementDesign& e = element(d, w.parts[i].element);
+            EXPECT_EQ(l.parts[i].property == visual::PaintProperty::FillColor     ? e.fillColor
+                      : l.parts[i].property == visual::PaintProperty::BorderColor ? e.borderColor
+                                                                                  : e.backColor,
+                      w.parts[i].unpainted)
+                << w.parts[i].element;
+        }
+    }
+    const ui::WindowDesign& truck = ui::designOf("PintaCamion");
+    const ui::WindowDesign& robot = ui::designOf("PintaRobot");
+    EXPECT_EQ(truck.next, "PintaRobot");
+    EXPECT_EQ(robot.previous, "PintaCamion");
+    EXPECT_EQ(element(truck, "CmdAvanzar").caption, "&Avanzar al siguiente");
+    EXPECT_EQ(element(robot, "CmdRetroceder").caption, "Retroceder al Anterior");
+    EXPECT_EQ(element(truck, "Line8").y1, 5100);
+    EXPECT_EQ(element(truck, "Line8").y2, 5520);
+    EXPECT_EQ(element(truck, "Line8").borderWidth, 8);
+    EXPECT_EQ(element(robot, "Lin1BrazoIzq").x2, 5040);
+    EXPECT_EQ(element(robot, "Lin1BrazoIzq").y2, 3240);
+    EXPECT_FALSE(element(robot, "Lin1BrazoIzq").visible);
+    EXPECT_EQ(element(robot, "CmdCabeza").caption, "0     0");
+    // The palette: what each option chooses, and the buttons' own colours.
+    const std::vector<std::pair<const char*, ui::OleColor>> chosen = {
+        {"OptRojo", 0x000000FF}, {"OptAzul", 0x00FF0000},   {"OpVerde", 0x0000FF00},   {"OptAmarillo", 0x0000FFFF},
+        {"OptGris", 0x00808080}, {"OptMorado", 0x00C000C0}, {"OptSalmon", 0x000080FF}, {"OptBlanco", 0x00FFFFFF}};
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        EXPECT_EQ(visual::palette()[i].option, chosen[i].first);
+        EXPECT_EQ(visual::palette()[i].colour, chosen[i].second);
+    }
+    EXPECT_EQ(visual::palette()[6].image, "ImgNaranja");
+    EXPECT_EQ(element(truck, "OptAzul").backColor, 0x00FF8080u);
+    EXPECT_EQ(element(truck, "OptAmarillo").backColor, 0x0080FFFFu);
+    EXPECT_EQ(element(truck, "OptGris").backColor, 0x00808080u);
+    EXPECT_EQ(element(robot, "OptGris").backColor, 0x00404040u);
+
+    // The circle grid and its pictures.
+    const ui::WindowDesign& circles = ui::designOf("Circulos");
+    const int tops[] = {1640, 3000, 4320, 5640, 6960};
+    for (int k = 1; k <= 25; ++k) {
+        const ui::ElementDesign& c = element(circles, visual::CirclesWindow::circle(k));
+        EXPECT_EQ(c.left, 2040 + 1320 * ((k - 1) % 5)) << k;
+        EXPECT_EQ(c.top, tops[(k - 1) / 5]) << k;
+        EXPECT_EQ(c.picture->file, element(circles, "PicCircNormal").picture->file);
+    }
+    for (const char* p : {"PicCircColor", "PicCircNormal", "Picture1"}) {
+        EXPECT_EQ(QSize(element(circles, p).picture->width, element(circles, p).picture->height), QSize(74, 77));
+        EXPECT_FALSE(element(circles, p).visible);
+    }
+    EXPECT_EQ(element(circles, "Timer1").interval, 2000);
+    EXPECT_EQ(element(circles, "CmdVolver").caption, "Volver");
+
+    // The shapes palette: a few options and their speakers.
+    const ui::WindowDesign& figures = ui::designOf("Figuras");
+    EXPECT_EQ(figures.caption, QString::fromUtf8("Figuras de Colores y Tamaños "));
+    EXPECT_EQ(element(figures, "Option6").backColor, 0x0000C000u);
+    EXPECT_EQ(visual::figureOptions()[5].colour, 0x0000FF00u);
+    EXPECT_EQ(box(element(figures, "Option12")), QRect(480, 5160, 1455, 495));
+    EXPECT_EQ(element(figures, "Option12").caption, QString::fromUtf8("Pequeño"));
+    EXPECT_EQ(box(element(figures, QString::fromUtf8("ImgPequeño"))), QRect(2280, 5280, 350, 350));
+    EXPECT_EQ(visual::figureOptions()[11].word, QString::fromUtf8("Pequeño.wav"));
+    EXPECT_EQ(box(element(figures, "ImgMorado")), QRect(9120, 7560, 350, 350));
+}
+
+// The menu items and picture buttons of the four windows are enabled; an item gives its window its title.
+TEST_F(Palettes, TheirWaysInAreEnabledAndAMenuItemGivesItsTitle) {
+    app::start();
+    ui::Form& menu = forms().byName("MenuProyecto");
+    ui::Form& buttons = forms().byName("MenuVentanaPpalVostremi");
+    for (const char* item : {"MnuCirculosColor", "MnuPintarCamion", "MnuPintarRobot", "MnuFormasTamañosColores"})
+        EXPECT_TRUE(menu.el(QString::fromUtf8(item)).action()->isEnabled()) << item;
+    for (const char* button : {"BtnPinchCirc", "BtnPintarCamion", "BtnPintaRobot", "BtnFormTamCol"})
+        EXPECT_TRUE(buttons.el(button).enabled()) << button;
+    menu.el("MnuCirculosColor").action()->trigger();
+    settle();
+    ui::Form& circles = forms().byName("Circulos");
+    EXPECT_TRUE(circles.isShown());
+    EXPECT_EQ(circles.caption(), QString::fromUtf8("Pinchar Círculos - Aprender  en  Forma  Entretenida "));
+}
+
+} // namespace
