@@ -404,9 +404,10 @@ def manifest_rows() -> list[str]:
                 "Un disco rosado brillante, con un color transparente")]
     rows += [f"designs/Circulos/{file}\tGIF\t74\t77\t{recipe}\t{ground}\t{options}\t{subject}"
              for file, recipe, ground, options, subject in circles]
-    rows += ["", "# The palette windows: the shared loudspeaker, a 16-colour icon on the windows' own light blue"]
-    rows += [f"designs/{window}/Altavoz.ico\tICO\t32\t32\tsvg tools/pictures/art/speaker.svg\t#C0C0FF\t"
-             f"colors=16\tAltavoz que emite ondas de sonido, sobre el celeste de la ventana" for window in ("Figuras", "PintaCamion", "PintaRobot")]
+    rows += ["", "# The palette windows: the shared loudspeaker, a 16-colour icon with a transparency mask"]
+    rows += [f"designs/{window}/Altavoz.ico\tICO\t32\t32\tsvg tools/pictures/art/speaker.svg\ttransparent\t"
+             f"colors=16\tAltavoz que emite ondas de sonido, fondo transparente"
+             for window in ("Figuras", "PintaCamion", "PintaRobot")]
     return rows
 
 
