@@ -383,7 +383,333 @@ BOARDS = [
 ]
 
 
+
+# ---------------------------------------------------------------- boards laid on a grid of cells (4 pairs and more)
+
+
+def layout_cells(layout: tuple[str, ...], columns: tuple[int, ...], rows: tuple[int, ...]) -> dict[str, tuple[int, int]]:
+    """The cell of each card: one string per row, the cards left to right, "." for a cell without a card."""
+    cells = {}
+    assert len(layout) == len(rows)
+    for top, row in zip(rows, layout):
+        names = row.split()
+        assert len(names) == len(columns), row
+        for left, name in zip(columns, names):
+            if name != ".":
+                assert name not in cells, name
+                cells[name] = (left, top)
+    return cells
+
+
+def grid_cards(window: str, keys: tuple[str, ...], cells: dict[str, tuple[int, int]], cover: tuple[int, int],
+               pictures: dict[str, Picture], face: int | tuple[int, int],
+               face_sizes: dict[str, int | tuple[int, int]] | None, face_at: dict[str, tuple[int, int]] | None,
+               timers: tuple[int, int], periods: dict[int, tuple[int, int]] | None,
+               unstretched: tuple[str, ...]) -> list[Card]:
+    """The cards in card order (K1 copy 1, K1 copy 2, K2 copy 1, ...).
+
+    pictures: by key, or by card name for a card whose picture is its own.
+    face: the face size of most cards (a side, or width and height); face_sizes: by card name, where it differs.
+    face_at: by card name, the Left and Top of a face that does not lie at its cell's corner.
+    periods: by card number, the match and mismatch periods where they differ from timers.
+    unstretched: card names (or keys) whose faces show their picture at its own size.
+    """
+    cards = []
+    for key in keys:
+        for copy in (1, 2):
+            name = f"{key}{copy}"
+            c = len(cards) + 1
+            left, top = cells[name]
+            size = (face_sizes or {}).get(name, face)
+            w, h = (size, size) if isinstance(size, int) else size
+            fl, ft = (face_at or {}).get(name, (left, top))
+            match_ms, mismatch_ms = (periods or {}).get(c, timers)
+            cards.append(Card(key=key, copy=copy, cover=(left, top, *cover), face=(fl, ft, w, h),
+                              picture=pictures.get(name, pictures.get(key)), match_ms=match_ms,
+                              mismatch_ms=mismatch_ms, stretch=name not in unstretched and key not in unstretched))
+    assert sorted(cells) == sorted(c.name for c in cards), window
+    assert all(c.picture for c in cards), window
+    return cards
+
+
+def label(name: str, rect: tuple[int, int, int, int], caption: str, back: int, font: str,
+          fore: int | None = None, centred: bool = False, border: bool = False, visible: bool = True) -> Element:
+    e = Element("Label", name, [("Place", place(rect))])
+    if not visible:
+        e.fields.append(("Visible", "False"))
+    e.fields += [("Caption", text(caption)), ("BackColor", colour(back))]
+    if fore is not None:
+        e.fields.append(("ForeColor", colour(fore)))
+    e.fields.append(("Font", font))
+    if centred:
+        e.fields.append(("Alignment", "2"))
+    if border:
+        e.fields.append(("BorderStyle", "1"))
+    return e
+
+
+def board_frame(title: tuple[int, int], label1: tuple[int, int, int, int], counter: tuple[int, int, int, int],
+                message: tuple[int, int, int, int], back: int, message_text: str = "Muy Bien") -> list[Element]:
+    """Title, "Cantidad :", the counter and the hidden end message."""
+    return [
+        label("LblTitulo", (*title, 8055, 735), "Buscar las Figuras Iguales", 0x0080FFFF, '"Arial", 26.25, bold',
+              fore=0x00C00000, centred=True, border=True),
+        label("Label1", label1, "Cantidad :", back, '"MS Sans Serif", 18, bold'),
+        Element("TextBox", "TxtCantidad", [
+            ("Place", place(counter)),
+            ("Enabled", "False"),
+            ("Text", text("")),
+            ("ForeColor", colour(0x00800000)),
+            ("Alignment", "2"),
+            ("Font", '"MS Sans Serif", 18, bold'),
+        ]),
+        label("LblMje", message, message_text, 0x00FF00FF, '"Arial", 72, bold', fore=0x00FF0000, centred=True,
+              border=True, visible=False),
+    ]
+
+
+def image(name: str, rect: tuple[int, int, int, int], picture: Picture, stretch: bool, visible: bool) -> Element:
+    e = Element("Image", name, [("Place", place(rect))])
+    if not visible:
+        e.fields.append(("Visible", "False"))
+    e.fields += [("Picture", picture.field()), ("Stretch", flag(stretch)), ("BorderStyle", "1")]
+    return e
+
+
+def level_buttons(top: int, lefts: tuple[int, int, int, int], previous: bool, next_button: str | None,
+                  next_caption: str = "Avanzar al siguiente") -> list[Element]:
+    """CmdRetroceder, CmdAvanzar, CmdVolver and CmdSalir in a row at the given lefts.
+
+    next_button: "shown", "hidden" or None (no CmdAvanzar)."""
+    out = []
+    if previous:
+        out.append(button("CmdRetroceder", lefts[0], top, "Retroceder al Anterior", ORCHID))
+    if next_button:
+        out.append(button("CmdAvanzar", lefts[1], top, next_caption, ORCHID, next_button == "shown"))
+    out.append(button("CmdVolver", lefts[2], top, "Volver a Comenzar", LIGHT_PINK))
+    out.append(button("CmdSalir", lefts[3], top, "Salir", LIGHT_PINK))
+    return out
+
+
+FOUR_COLUMNS = (1320, 4200, 7080)
+FOUR_ROWS = (1200, 3840, 6480)
+FOUR_TURN_BACK = (5, 6, 7, 8, 1, 2, 3, 4)  # by card number
+VEHICLES = ("Auto", "Camion", "Helicoptero", "Tractor")
+LIGHT_YELLOW = 0x00C0FFFF
+LIGHT_ORANGE = 0x00C0E0FF
+BLUE = 0x00FF8080
+
+
+def turn_back_by_number(keys: tuple[str, ...], numbers: tuple[int, ...]) -> list[str]:
+    return [f"{keys[(c - 1) // 2]}{2 - c % 2}" for c in numbers]
+
+
+def four_pairs(window: str, caption: str, height: int, cover_color: int, keys: tuple[str, ...],
+               layout: tuple[str, str, str], pictures: dict[str, Picture], centre: Picture,
+               previous: bool = True, next_button: str | None = "shown", face: int = 2355,
+               face_sizes: dict[str, int | tuple[int, int]] | None = None, timers: tuple[int, int] = (600, 1000),
+               last_pair: tuple[int, int] | None = (600, 800), message_top: int = 1680,
+               label1: tuple[int, int] = (2040, 375), counter: tuple[int, int] = (3960, 495),
+               unstretched: tuple[str, ...] = (),
+               letter_case: list[tuple[str, tuple[int, int], tuple[int, int], Picture]] | None = None) -> Board:
+    """A board of 3 x 3 cells whose centre holds a picture of the theme (ImgAvion1) instead of a card.
+
+    layout: the three rows, "." for the centre.
+    last_pair: the periods of cards 7 and 8, where they differ from timers.
+    label1, counter: the Left and the height of "Cantidad :" and of the counter.
+    letter_case: for each key, the places of its capital and small-letter holders and its capital picture; the
+    faces are designed with the small letters (pictures), which the load routine replaces by the capitals.
+    """
+    cells = layout_cells(layout, FOUR_COLUMNS, FOUR_ROWS)
+    periods = {7: last_pair, 8: last_pair} if last_pair else None
+    cards = grid_cards(window, keys, cells, (2350, 2350), pictures, face, face_sizes, None, timers, periods,
+                       unstretched)
+    frame = board_frame((1320, 60), (label1[0], 9240, 1935, label1[1]), (counter[0], 9240, 735, counter[1]),
+                        (1680, message_top, 7335, 2175), LIGHT_BLUE)
+    frame += level_buttons(9240, (5400, 6720, 8040, 9360), previous, next_button)
+    frame.append(image("ImgAvion1", (4200, 3840, 2355, 2355), centre, stretch=True, visible=True))
+    further = []
+    if letter_case:
+        further.append(button("CmdCambiarMinus", 4080, 9240, "Cambiar a Minúsculas", LIGHT_PINK))
+        holders = [(f"Img{key}May", at, capital) for key, at, _, capital in letter_case]
+        holders += [(f"Img{key}Min", at, pictures[key]) for key, _, at, _ in letter_case]
+        for name, at, picture in holders:
+            further.append(image(name, (*at, 2265, 2325), picture, stretch=False, visible=False))
+    return Board(window=window, caption=caption, client=(10800, height), back_color=LIGHT_BLUE,
+                 cover_color=cover_color, cards=cards, frame=frame, further=further,
+                 turn_back=turn_back_by_number(keys, FOUR_TURN_BACK),
+                 letters=[(f"Img{key}May", f"Img{key}Min") for key, *_ in letter_case or []],
+                 comment=f"A memory board of four pairs around a picture: {', '.join(keys)}.")
+
+
+FIVE_COLUMNS = (240, 3000, 5760, 8520)
+FIVE_ROWS = (1200, 3840, 6480)
+VOWELS = ("A", "E", "I", "O", "U")
+FIVE_TURN_BACK = "I1 I2 O1 O2 A1 A2 E1 E2 U1 U2"
+
+
+def five_pairs(window: str, caption: str, cover_color: int, layout: tuple[str, str, str],
+               pictures: dict[str, Picture], message: tuple[int, int], previous: bool = True,
+               next_button: str | None = "shown", back: int = LIGHT_BLUE, face: int = 2295,
+               face_sizes: dict[str, int] | None = None, switch_left: int = 4320,
+               letter_case: dict[str, Picture] | None = None) -> Board:
+    """A board of 4 x 3 cells without the two middle cells of row 2, keys A, E, I, O and U.
+
+    Every board carries CmdCambiarMinus: hidden where the faces show no letters; with letter_case (the small
+    letter of each key) it is shown, and hidden holders keep the capitals (the faces' own pictures) and the small
+    letters.
+    """
+    cells = layout_cells(layout, FIVE_COLUMNS, FIVE_ROWS)
+    cards = grid_cards(window, VOWELS, cells, (2300, 2300), pictures, face, face_sizes,
+                       {"E1": (cells["E1"][0], 1185)}, (800, 1000), None, ())
+    frame = board_frame((1560, 120), (1440, 9000, 1935, 375), (3360, 9000, 735, 495), (*message, 8295, 2175), back)
+    frame += level_buttons(9120, (5640, 6960, 8280, 9600), previous, next_button)
+    further = [button("CmdCambiarMinus", switch_left, 9120, "Cambiar a Minúsculas", LIGHT_BLUE,
+                      visible=letter_case is not None)]
+    lefts = dict(zip(VOWELS, (2520, 3480, 4440, 5640, 6840)))
+    if letter_case:
+        for key in VOWELS:
+            further.append(image(f"Image{key}", (lefts[key], 4800, 2295, 2295), pictures[key], stretch=True,
+                                 visible=False))
+        for key in VOWELS:
+            further.append(image(f"Img{key}", (lefts[key], 2640, 2265, 2325), letter_case[key], stretch=False,
+                                 visible=False))
+    return Board(window=window, caption=caption, client=(11100, 9750), back_color=back, cover_color=cover_color,
+                 cards=cards, frame=frame, further=further, turn_back=FIVE_TURN_BACK.split(),
+                 letters=[(f"Image{key}", f"Img{key}") for key in VOWELS] if letter_case else [],
+                 comment=f"A memory board of five pairs: {', '.join(VOWELS)}.")
+
+
+ELEPHANT_WAGON = gif("ElefanteCarro.gif", 149, 149)
+BOAT = gif("Velero.gif", 150, 150)
+LION = gif("Leon.gif", 150, 150)
+CAT = gif("Gato.gif", 150, 152)
+RABBIT = gif("Conejo.gif", 156, 156)
+COW = gif("Vaca.gif", 153, 153)
+HORSE = gif("Caballo.gif", 156, 156)
+PUPPY = gif("Cachorro.gif", 160, 159)
+ROOSTER = gif("Gallo.gif", 150, 149)
+MONKEY = gif("Mono.gif", 150, 155)
+PRANCING_HORSE = gif("CaballoTrotando.gif", 150, 152)
+LONG_HAIRED_DOG = gif("PerroPeludo.gif", 150, 155)
+STRAWBERRIES = gif("Frutillas.gif", 109, 113)
+LORRY = jpeg("Camion.jpg", 150, 149)
+BALLOON = jpeg("Globo.jpg", 149, 150)
+TRACTOR = jpeg("Tractor.jpg", 149, 150)
+
+
+def letter(name: str) -> Picture:
+    return gif(f"Letra{name}.gif", 147, 151)
+
+
+FOUR_PAIRS = [
+    four_pairs(
+        "MemoriceAnimales1al4", "Memorice Animales 1 al 4", 9795, LIGHT_RED, VEHICLES,
+        ("Tractor1 Helicoptero1 Camion1", "Auto1 . Helicoptero2", "Tractor2 Auto2 Camion2"),
+        {"Auto": BOAT, "Camion": jpeg("Hipopotamo.jpg", 150, 158), "Helicoptero": LION, "Tractor": ELEPHANT_WAGON},
+        centre=jpeg("Elefante.jpg", 150, 150), previous=False, face_sizes={"Auto2": 2295, "Camion2": 2295},
+        label1=(2040, 405), counter=(3960, 555)),
+    four_pairs(
+        "MemoriceAnimalesI1al4", "Memorice Animales 1 al 4", 9765, LIGHT_PINK, VEHICLES,
+        ("Auto1 Helicoptero1 Camion1", "Tractor1 . Helicoptero2", "Camion2 Auto2 Tractor2"),
+        {"Auto": CAT, "Camion": RABBIT, "Helicoptero": COW, "Tractor": HORSE},
+        centre=PUPPY, face_sizes={"Auto2": 2295, "Camion2": 2295}, counter=(3960, 555)),
+    four_pairs(
+        "MemoriceAnimalesII1al4", "Memorice Animales 1 al 4", 9765, LIGHT_CYAN, VEHICLES,
+        ("Helicoptero1 Auto1 Camion1", "Tractor1 . Auto2", "Helicoptero2 Camion2 Tractor2"),
+        {"Auto": ROOSTER, "Camion": MONKEY, "Helicoptero": PRANCING_HORSE, "Tractor": LONG_HAIRED_DOG},
+        centre=gif("CabezaLeon.gif", 150, 150), face=2295, face_sizes={"Helicoptero2": 2300}),
+    four_pairs(
+        "MemoriceAnimalesIII1al4", "Memorice Animales 1 al 4", 9765, LIGHT_YELLOW, VEHICLES,
+        ("Tractor2 Camion2 Helicoptero1", "Tractor1 . Auto2", "Helicoptero2 Auto1 Camion1"),
+        {"Auto": PUPPY, "Camion": RABBIT, "Helicoptero": CAT, "Tractor": HORSE},
+        centre=COW, face=2295),
+    four_pairs(
+        "MemoriceFrutas1al4", "Memorice Frutas 1 al 4", 9780, LIGHT_ORANGE, VEHICLES,
+        ("Helicoptero1 Camion2 Tractor2", "Tractor1 . Auto2", "Camion1 Auto1 Helicoptero2"),
+        {"Auto": gif("Manzana.gif", 109, 113), "Camion": STRAWBERRIES, "Helicoptero": gif("Naranja.gif", 109, 113),
+         "Tractor": gif("Cerezas.gif", 109, 113)},
+        centre=gif("Platanos.gif", 109, 113), face_sizes={"Auto2": 2295, "Camion2": 2295}),
+    four_pairs(
+        "MemoriceNumeros1al4", "Memorice Números 1 al 4", 9810, LIGHT_GREEN, ("Uno", "Dos", "Tres", "Cuatro"),
+        ("Tres1 Dos1 Uno1", "Cuatro1 . Tres2", "Dos2 Uno2 Cuatro2"),
+        {"Uno": gif("Uno.gif", 108, 112), "Dos": gif("Dos.gif", 108, 112), "Tres": gif("Tres.gif", 108, 112),
+         "Cuatro": gif("Cuatro.gif", 108, 112)},
+        centre=PUPPY, face_sizes={"Uno2": 2295, "Dos2": 2295}, timers=(1000, 1000), last_pair=None,
+        message_top=1560),
+    four_pairs(
+        "MemoriceTransportes1al4", "Memorice Transportes 1 al 4", 9795, BLUE, VEHICLES,
+        ("Auto2 Camion2 Helicoptero1", "Tractor1 . Tractor2", "Camion1 Helicoptero2 Auto1"),
+        {"Auto": jpeg("Avion.jpg", 150, 150), "Camion": BALLOON, "Helicoptero": TRACTOR,
+         "Tractor": jpeg("Helicoptero.jpg", 150, 150)},
+        centre=LORRY, face=2295, timers=(500, 1000), last_pair=(500, 800)),
+    four_pairs(
+        "MemoriceVocales1al4", "Memorice Vocales 1 al 4", 9795, LIGHT_RED, ("A", "E", "I", "O"),
+        ("I2 O2 E2", "A1 . O1", "I1 A2 E1"),
+        {key: letter(f"{key}Min") for key in "AEIO"},
+        centre=jpeg("Nina.jpg", 120, 159), next_button="hidden",
+        face_sizes={"E2": 2295, "I2": (2265, 2325), "O2": 2295}, unstretched=("I2",),
+        label1=(1320, 375), counter=(3240, 495),
+        letter_case=[("A", (120, 5640), (0, 1800), letter("A")), ("E", (2760, 5640), (2640, 1800), letter("E")),
+                     ("I", (5640, 5640), (5880, 1800), letter("I")), ("O", (9360, 5640), (9240, 1920), letter("O"))]),
+]
+
+
+FIVE_PAIRS = [
+    five_pairs(
+        "MemoriceAnimales1al5", "Memorice Animales 1 al 5", 0x0080FF80,
+        ("A1 I1 E1 A2", "E2 . . U2", "U1 O2 I2 O1"),
+        {"A": gif("Elefante.gif", 150, 150), "E": gif("Ardilla.gif", 150, 150), "I": BOAT, "O": ELEPHANT_WAGON,
+         "U": LION},
+        message=(1440, 3480), previous=False, face=2300,
+        face_sizes={"A2": 2295, "I2": 2295, "O1": 2295, "U1": 2295}, switch_left=5640),
+    five_pairs(
+        "MemoriceAnimalesI1al5", "Memorice Animales 1 al 5", LIGHT_ORANGE,
+        ("I1 A1 E1 O1", "E2 . . U2", "O2 U1 I2 A2"),
+        {"A": RABBIT, "E": COW, "I": PUPPY, "O": HORSE, "U": CAT},
+        message=(1440, 3480), face_sizes={"E1": 2300, "E2": 2300, "U2": 2300}),
+    five_pairs(
+        "MemoriceAnimalesII1al5", "Memorice Animales 1 al 5", 0x0080C0FF,
+        ("O1 A1 E1 I1", "U2 . . E2", "O2 I2 U1 A2"),
+        {"A": PRANCING_HORSE, "E": gif("GatoPlato.gif", 150, 150), "I": LONG_HAIRED_DOG, "O": ROOSTER,
+         "U": MONKEY},
+        message=(1440, 3360)),
+    five_pairs(
+        "MemoriceAnimalesIII1al5", "Memorice Animales 1 al 5", LIGHT_YELLOW,
+        ("O1 E1 A1 I1", "E2 . . U2", "O2 U1 I2 A2"),
+        {"A": CAT, "E": RABBIT, "I": PUPPY, "O": COW, "U": HORSE},
+        message=(1440, 3360), back=LIGHT_PINK),
+    five_pairs(
+        "MemoriceFrutas1al5", "Memorice Frutas 1 al 5", ORCHID,
+        ("U2 A1 I1 E1", "O1 . . A2", "O2 I2 U1 E2"),
+        {"A": gif("Sandia.gif", 109, 115), "E": STRAWBERRIES, "I": gif("Kiwi.gif", 109, 113),
+         "O": gif("Pina.gif", 109, 113), "U": gif("Durazno.gif", 109, 113)},
+        message=(1440, 3360)),
+    five_pairs(
+        "MemoriceNumeros1al5", "Memorice Números 1 al 5", 0x008080FF,
+        ("O2 A1 U1 E1", "O1 . . E2", "U2 I2 I1 A2"),
+        {"A": gif("Cinco.gif", 150, 150), "E": gif("Uno.gif", 150, 150), "I": gif("Cuatro.gif", 150, 150),
+         "O": gif("Tres.gif", 150, 150), "U": gif("Dos.gif", 150, 150)},
+        message=(1440, 3120)),
+    five_pairs(
+        "MemoriceTransportes1al5", "Memorice Transportes 1 al 5", 0x00FF0000,
+        ("U2 A1 E1 I1", "A2 . . U1", "O2 I2 E2 O1"),
+        {"A": LORRY, "E": jpeg("Auto.jpg", 149, 150), "I": jpeg("Carreta.jpg", 149, 150), "O": BALLOON,
+         "U": TRACTOR},
+        message=(1440, 3480)),
+    five_pairs(
+        "MemoriceVocales1al5", "Memorice Vocales 1 al 5", ORCHID,
+        ("U1 I1 E1 O1", "E2 . . U2", "A1 O2 A2 I2"),
+        {key: letter(key) for key in VOWELS},
+        message=(1320, 3960), next_button="hidden", face=2300, face_sizes={"U1": 2295},
+        letter_case={key: letter(f"{key}Min") for key in VOWELS}),
+]
+
+
 chain(*BOARDS)
+chain(*FOUR_PAIRS)
+chain(*FIVE_PAIRS)
+BOARDS += FOUR_PAIRS + FIVE_PAIRS
 
 
 # ---------------------------------------------------------------- main
