@@ -42,7 +42,7 @@ protected:
 
 TEST_F(BoardData, EveryBoardFollowsTheRulesOfABoard) {
     const auto all = boards();
-    EXPECT_GE(all.size(), 24u);
+    EXPECT_EQ(all.size(), 38u);
     // "MemoriceAnimalesII1al5": the theme, the level within the theme and the number of pairs.
     static const QRegularExpression pattern(QStringLiteral("^Memorice(Animales|Frutas|Numeros|Transportes|Vocales)"
                                                            "(I{0,3})1al(\\d+)$"));
@@ -56,6 +56,14 @@ TEST_F(BoardData, EveryBoardFollowsTheRulesOfABoard) {
         EXPECT_EQ(design.caption, QStringLiteral("Memorice %1 1 al %2").arg(theme, name.captured(3)));
         const int n = level.cardCount();
         EXPECT_EQ(n, 2 * name.captured(3).toInt());
+        // Up to six pairs a board ends on "Muy Bien"; the larger boards end on "Excelente" and also check the end
+        // when card 2 completes its pair.
+        const bool large = n > 12;
+        EXPECT_EQ(design.find("LblMje")->caption, large ? "Excelente" : "Muy Bien");
+        EXPECT_EQ(level.endSound, large ? "Excelente.wav" : "MuyBien.wav");
+        EXPECT_EQ(level.endCheckOnCard2, large);
+        for (const QString& key : level.keys)
+            EXPECT_EQ(key, key.normalized(QString::NormalizationForm_C)) << key.toStdString();
         EXPECT_EQ(QSet<QString>(level.keys.begin(), level.keys.end()).size(), level.keys.size()) << "a key twice";
 
         // One cover and one face per card, two timers per card, and no other covers or timers.
@@ -174,7 +182,7 @@ TEST_F(BoardData, AFewBoardsAsGiven) {
         const char* layout;  // the rows from the top, cards left to right, "." for a cell without a card
         const char* columns; // the Lefts of the columns
         const char* rows;    // the Tops of the rows
-        int cover;           // the covers' side
+        int coverWidth, coverHeight;
         ui::OleColor coverColour;
         const char* periods; // match/mismatch of each card, in card order
         const char* turnBack;
@@ -183,39 +191,39 @@ TEST_F(BoardData, AFewBoardsAsGiven) {
     };
     const Expected boards[] = {
         {"MemoriceAnimales1al3", "Loro Pajaro Perro", "Loro2 Pajaro1 Perro2/Perro1 Loro1 Pajaro2", "360 3840 7320",
-         "1560 5040", 3075, 0x00FFC0FF, "800/1000 x6", "Perro1 Perro2 Loro1 Loro2 Pajaro1 Pajaro2", "",
+         "1560 5040", 3075, 3075, 0x00FFC0FF, "800/1000 x6", "Perro1 Perro2 Loro1 Loro2 Pajaro1 Pajaro2", "",
          "MemoriceAnimalesI1al3"},
         {"MemoriceNumeros1al3", "Uno Dos Tres", "Dos1 Tres1 Uno1/Tres2 Uno2 Dos2", "360 3840 7320", "1560 5040", 3075,
-         0x00C0C0FF, "1000/1000 x6", "Tres1 Tres2 Uno1 Uno2 Dos1 Dos2", "MemoriceFrutas1al3",
+         3075, 0x00C0C0FF, "1000/1000 x6", "Tres1 Tres2 Uno1 Uno2 Dos1 Dos2", "MemoriceFrutas1al3",
          "MemoriceTransportes1al3"},
-        {"MemoriceVocales1al3", "A E I", "E2 I1 A2/I2 A1 E1", "360 3840 7320", "1560 5040", 3075, 0x00FFFFC0,
+        {"MemoriceVocales1al3", "A E I", "E2 I1 A2/I2 A1 E1", "360 3840 7320", "1560 5040", 3075, 3075, 0x00FFFFC0,
          "800/1000 x6", "I1 I2 A1 A2 E1 E2", "MemoriceTransportes1al3", ""},
         {"MemoriceAnimales1al4", "Auto Camion Helicoptero Tractor",
          "Tractor1 Helicoptero1 Camion1/Auto1 . Helicoptero2/Tractor2 Auto2 Camion2", "1320 4200 7080",
-         "1200 3840 6480", 2350, 0x00C0C0FF, "600/1000 x6 600/800 x2",
+         "1200 3840 6480", 2350, 2350, 0x00C0C0FF, "600/1000 x6 600/800 x2",
          "Helicoptero1 Helicoptero2 Tractor1 Tractor2 Auto1 Auto2 Camion1 Camion2", "", "MemoriceAnimalesI1al4"},
         {"MemoriceNumeros1al4", "Uno Dos Tres Cuatro", "Tres1 Dos1 Uno1/Cuatro1 . Tres2/Dos2 Uno2 Cuatro2",
-         "1320 4200 7080", "1200 3840 6480", 2350, 0x00C0FFC0, "1000/1000 x8",
+         "1320 4200 7080", "1200 3840 6480", 2350, 2350, 0x00C0FFC0, "1000/1000 x8",
          "Tres1 Tres2 Cuatro1 Cuatro2 Uno1 Uno2 Dos1 Dos2", "MemoriceFrutas1al4", "MemoriceTransportes1al4"},
         {"MemoriceTransportes1al4", "Auto Camion Helicoptero Tractor",
          "Auto2 Camion2 Helicoptero1/Tractor1 . Tractor2/Camion1 Helicoptero2 Auto1", "1320 4200 7080",
-         "1200 3840 6480", 2350, 0x00FF8080, "500/1000 x6 500/800 x2",
+         "1200 3840 6480", 2350, 2350, 0x00FF8080, "500/1000 x6 500/800 x2",
          "Helicoptero1 Helicoptero2 Tractor1 Tractor2 Auto1 Auto2 Camion1 Camion2", "MemoriceNumeros1al4",
          "MemoriceVocales1al4"},
-        {"MemoriceVocales1al4", "A E I O", "I2 O2 E2/A1 . O1/I1 A2 E1", "1320 4200 7080", "1200 3840 6480", 2350,
+        {"MemoriceVocales1al4", "A E I O", "I2 O2 E2/A1 . O1/I1 A2 E1", "1320 4200 7080", "1200 3840 6480", 2350, 2350,
          0x00C0C0FF, "600/1000 x6 600/800 x2", "I1 I2 O1 O2 A1 A2 E1 E2", "MemoriceTransportes1al4", ""},
         {"MemoriceAnimales1al5", "A E I O U", "A1 I1 E1 A2/E2 . . U2/U1 O2 I2 O1", "240 3000 5760 8520",
-         "1200 3840 6480", 2300, 0x0080FF80, "800/1000 x10", "I1 I2 O1 O2 A1 A2 E1 E2 U1 U2", "",
+         "1200 3840 6480", 2300, 2300, 0x0080FF80, "800/1000 x10", "I1 I2 O1 O2 A1 A2 E1 E2 U1 U2", "",
          "MemoriceAnimalesI1al5"},
         {"MemoriceAnimalesIII1al5", "A E I O U", "O1 E1 A1 I1/E2 . . U2/O2 U1 I2 A2", "240 3000 5760 8520",
-         "1200 3840 6480", 2300, 0x00C0FFFF, "800/1000 x10", "I1 I2 O1 O2 A1 A2 E1 E2 U1 U2", "MemoriceAnimalesII1al5",
-         "MemoriceFrutas1al5"},
+         "1200 3840 6480", 2300, 2300, 0x00C0FFFF, "800/1000 x10", "I1 I2 O1 O2 A1 A2 E1 E2 U1 U2",
+         "MemoriceAnimalesII1al5", "MemoriceFrutas1al5"},
         {"MemoriceNumeros1al5", "A E I O U", "O2 A1 U1 E1/O1 . . E2/U2 I2 I1 A2", "240 3000 5760 8520",
-         "1200 3840 6480", 2300, 0x008080FF, "800/1000 x10", "I1 I2 O1 O2 A1 A2 E1 E2 U1 U2", "MemoriceFrutas1al5",
-         "MemoriceTransportes1al5"},
+         "1200 3840 6480", 2300, 2300, 0x008080FF, "800/1000 x10", "I1 I2 O1 O2 A1 A2 E1 E2 U1 U2",
+         "MemoriceFrutas1al5", "MemoriceTransportes1al5"},
         {"MemoriceVocales1al5", "A E I O U", "U1 I1 E1 O1/E2 . . U2/A1 O2 A2 I2", "240 3000 5760 8520",
-         "1200 3840 6480", 2300, 0x00FF80FF, "800/1000 x10", "I1 I2 O1 O2 A1 A2 E1 E2 U1 U2", "MemoriceTransportes1al5",
-         ""},
+         "1200 3840 6480", 2300, 2300, 0x00FF80FF, "800/1000 x10", "I1 I2 O1 O2 A1 A2 E1 E2 U1 U2",
+         "MemoriceTransportes1al5", ""},
     };
     for (const Expected& x : boards) {
         SCOPED_TRACE(x.window);
@@ -223,7 +231,7 @@ TEST_F(BoardData, AFewBoardsAsGiven) {
         const memory::BoardLevel level = memory::boardLevel(design);
         EXPECT_EQ(level.keys, words(x.keys));
         const QStringList columns = words(x.columns), rows = words(x.rows);
-        const QStringList layout = QString::fromLatin1(x.layout).split('/');
+        const QStringList layout = QString::fromUtf8(x.layout).split('/');
         ASSERT_EQ(layout.size(), rows.size());
         std::map<QString, std::pair<int, int>> cells;
         for (int r = 0; r < rows.size(); ++r) {
@@ -247,8 +255,8 @@ TEST_F(BoardData, AFewBoardsAsGiven) {
             const ui::ElementDesign* cover = design.find(level.cover(c));
             ASSERT_TRUE(cover);
             EXPECT_EQ(std::pair(cover->left, cover->top), cells[level.key(c) + QString::number(level.copy(c))]);
-            EXPECT_EQ(cover->width, x.cover);
-            EXPECT_EQ(cover->height, x.cover);
+            EXPECT_EQ(cover->width, x.coverWidth);
+            EXPECT_EQ(cover->height, x.coverHeight);
             EXPECT_EQ(cover->backColor, x.coverColour);
             EXPECT_EQ(QStringLiteral("%1/%2")
                           .arg(design.find(level.matchTimer(c))->interval)
@@ -260,7 +268,6 @@ TEST_F(BoardData, AFewBoardsAsGiven) {
         EXPECT_EQ(level.turnBack, turnBack);
         EXPECT_EQ(design.previous, QString::fromLatin1(x.previous));
         EXPECT_EQ(design.next, QString::fromLatin1(x.next));
-        EXPECT_EQ(level.endSound, "MuyBien.wav");
     }
 
     // Places, sizes and colours where a board departs from the common design of its size.
@@ -296,6 +303,36 @@ TEST_F(BoardData, AFewBoardsAsGiven) {
         {"MemoriceVocales1al5", "ImageU", 6840, 4800, 2295, 2295, false, true, 0},
         {"MemoriceVocales1al5", "ImgU", 6840, 2640, 2265, 2325, false, false, 0},
         {"MemoriceVocales1al5", "ImgU1", 240, 1200, 2295, 2295, false, true, 0},
+        {"MemoriceAnimales1al6", "ImgCarreta1", 8520, 1180, 2310, 2325, false, true, 0},
+        {"MemoriceAnimales1al6", "ImgAvion2", 240, 6480, 2310, 2310, false, false, 0},
+        {"MemoriceAnimales1al6", "LblMje", 1320, 3240, 8295, 2175, false, false, 0},
+        {"MemoriceAnimalesII1al6", "ImgAvion1", 5760, 3840, 2310, 2235, false, true, 0},
+        {"MemoriceAnimalesII1al6", "ImgCarreta1", 8520, 3825, 2300, 2300, false, true, 0},
+        {"MemoriceNumeros1al6", "ImgCuatro1", 240, 1200, 2300, 2300, false, true, 0},
+        {"MemoriceNumeros1al6", "ImgUno1", 3000, 6480, 2310, 2310, false, false, 0},
+        {"MemoriceTransportes1al6", "ImgAuto1", 240, 1200, 2240, 2260, false, true, 0},
+        {"MemoriceTransportes1al6", "ImgCamion1", 5760, 1200, 2310, 2295, false, false, 0},
+        {"MemoriceTransportes1al6", "CmdAvanzar", 6960, 9120, 1215, 495, false, false, 0x00FF80FF},
+        {"MemoriceAnimales1al8", "ImgUva1", 3360, 3240, 1700, 1700, false, true, 0},
+        {"MemoriceAnimales1al8", "CmdAvanzar", 6480, 9720, 1215, 495, true, false, 0x00FF80FF},
+        {"MemoriceFrutas1al8", "ImgCarreta1", 1320, 7305, 1695, 1755, false, false, 0},
+        {"MemoriceFrutas1al8", "ImgSandia1", 7440, 1200, 1695, 1785, false, false, 0},
+        {"MemoriceFrutas1al8", "CmdRetroceder", 5160, 9720, 1215, 495, true, false, 0x00FF80FF},
+        {"MemoriceNumeros1al8", "ImgSiete1", 1320, 7305, 1680, 1740, false, false, 0},
+        {"MemoriceNumeros1al8", "CmdAvanzar", 6480, 9720, 1215, 495, false, false, 0x00FF80FF},
+        {"MemoriceFrutas1al10", "CmdAvanzar", 7080, 9720, 1215, 495, true, false, 0x00FF80FF},
+        {"MemoriceFrutas1al10", "LblMje", 1920, 3600, 7335, 2175, false, false, 0x00FF00FF},
+        {"MemoriceNumeros1al10", "CmdRetroceder", 7080, 9720, 1215, 495, true, false, 0x00FF80FF},
+        {"MemoriceNumeros1al10", "LblMje", 1680, 3600, 7815, 2175, false, false, 0},
+        {"MemoriceFrutas1al12", "ImgSandia2", 8880, 8720, 1695, 1785, false, false, 0},
+        {"MemoriceFrutas1al12", "Label1", 8880, 795, 1935, 360, true, false, 0x00FFC0C0},
+        {"MemoriceFrutas1al12", "TxtCantidad", 10680, 720, 855, 555, true, false, 0},
+        {"MemoriceFrutas1al12", "CmdVolver", 10680, 9360, 1215, 495, true, false, 0x00FFC0FF},
+        {"MemoriceNumeros1al12", "ImgUva1", 1200, 1200, 1680, 1740, false, false, 0},
+        {"MemoriceNumeros1al12", "ImgSandia2", 5040, 8715, 1695, 1785, false, true, 0},
+        {"MemoriceNumeros1al12", "ImgNaranja1", 3120, 3075, 1695, 1755, false, true, 0},
+        {"MemoriceNumeros1al12", "CmdRetroceder", 10680, 8760, 1215, 495, true, false, 0x00FF80FF},
+        {"MemoriceNumeros1al12", "LblMje", 1080, 2640, 9615, 2175, false, false, 0},
     };
     for (const Element& x : elements) {
         SCOPED_TRACE(std::string(x.window) + " " + x.element);
@@ -318,6 +355,28 @@ TEST_F(BoardData, AFewBoardsAsGiven) {
     EXPECT_EQ(ui::designOf("MemoriceAnimalesIII1al5").backColor, static_cast<ui::OleColor>(0x00FFC0FF));
     EXPECT_EQ(ui::designOf("MemoriceFrutas1al5").clientWidth, 11100);
     EXPECT_EQ(ui::designOf("MemoriceFrutas1al5").clientHeight, 9750);
+    struct Client {
+        const char* window;
+        int width, height;
+    };
+    for (const Client& c :
+         {Client{"MemoriceNumeros1al6", 11100, 9720}, Client{"MemoriceAnimales1al6", 11100, 9750},
+          Client{"MemoriceAnimales1al8", 10575, 10425}, Client{"MemoriceFrutas1al10", 11070, 10425},
+          Client{"MemoriceFrutas1al12", 11985, 10620}, Client{"MemoriceNumeros1al12", 11985, 10605}}) {
+        EXPECT_EQ(ui::designOf(c.window).clientWidth, c.width) << c.window;
+        EXPECT_EQ(ui::designOf(c.window).clientHeight, c.height) << c.window;
+    }
+    // Button captions that differ between boards.
+    EXPECT_EQ(ui::designOf("MemoriceFrutas1al10").find("CmdAvanzar")->caption, "Avanzar al Siguiente");
+    EXPECT_EQ(ui::designOf("MemoriceFrutas1al12").find("CmdAvanzar")->caption, "Avanzar al Siguiente");
+    EXPECT_EQ(ui::designOf("MemoriceFrutas1al8").find("CmdAvanzar")->caption, "Avanzar al siguiente");
+    EXPECT_EQ(ui::designOf("MemoriceNumeros1al10").find("CmdAvanzar"), nullptr);
+    EXPECT_EQ(ui::designOf("MemoriceFrutas1al12").find("CmdRetroceder"), nullptr);
+    // "Piña" is one precomposed letter in the keys and the element names.
+    const QString pina = QString::fromUtf8("Pi\xC3\xB1"
+                                           "a");
+    EXPECT_TRUE(memory::boardLevel(ui::designOf("MemoriceFrutas1al10")).keys.contains(pina));
+    EXPECT_NE(ui::designOf("MemoriceNumeros1al12").find("PicTapa" + pina + "1"), nullptr);
 
     // The vowel boards: the letter holders in key order; the four-pair faces are designed with the small letters,
     // the five-pair faces with the capitals.
@@ -352,6 +411,12 @@ TEST_F(BoardData, PicturesSharedBetweenBoardsAreTheSameFile) {
         {"MemoriceAnimalesI1al5", "ImgU1", "MemoriceAnimalesIII1al5", "ImgA1"},
         {"MemoriceFrutas1al4", "ImgCamion1", "MemoriceFrutas1al5", "ImgE1"},
         {"MemoriceTransportes1al4", "ImgAvion1", "MemoriceTransportes1al5", "ImgA1"},
+        {"MemoriceAnimales1al4", "ImgAvion1", "MemoriceAnimales1al6", "ImgCarreta1"},
+        {"MemoriceAnimalesI1al6", "ImgHelicoptero1", "MemoriceAnimalesIII1al6", "ImgHelicoptero1"},
+        {"MemoriceAnimalesI1al6", "ImgAuto1", "MemoriceAnimalesIII1al6", "ImgTractor1"},
+        {"MemoriceTransportes1al4", "ImgAuto1", "MemoriceTransportes1al6", "ImgAvion1"},
+        {"MemoriceFrutas1al5", "ImgA1", "MemoriceFrutas1al12", "ImgSandia1"},
+        {"MemoriceNumeros1al10", "ImgDos1", "MemoriceNumeros1al12", "ImgPera1"},
     };
     for (const Same& s : same) {
         SCOPED_TRACE(std::string(s.window1) + " " + s.face1 + " / " + s.window2 + " " + s.face2);

@@ -280,6 +280,109 @@ TEST_F(Engine, EveryBoardFailsAndFindsItsPairsOnItsOwnPeriodsAndEnds) {
     }
 }
 
+// The card turned second decides how long a turn stays up: its own match or mismatch period, where a board's cards
+// differ (the swapped "Durazno" and "Kiwi" cards of the 24-card boards, the last pair of the four-pair boards) or
+// where the whole board waits longer.
+TEST_F(Engine, TheCardTurnedSecondDecidesThePeriod) {
+    struct Turn {
+        const char* window;
+        int first, second;
+        int ms;
+        const char* sound;
+    };
+    const Turn turns[] = {
+        {"MemoriceFrutas1al12", 5, 23, 600, "Clic"},   // an apple, then a kiwi
+        {"MemoriceFrutas1al12", 23, 5, 800, "Clic"},   // a kiwi, then an apple
+        {"MemoriceFrutas1al12", 21, 22, 800, "Pingg"}, // the peaches
+        {"MemoriceFrutas1al12", 2, 1, 600, "Pingg"},   // the strawberries
+        {"MemoriceNumeros1al12", 3, 24, 600, "Clic"},    {"MemoriceNumeros1al12", 24, 23, 800, "Pingg"},
+        {"MemoriceNumeros1al10", 1, 3, 1000, "Clic"},    {"MemoriceNumeros1al10", 4, 3, 1000, "Pingg"},
+        {"MemoriceTransportes1al4", 1, 7, 800, "Clic"},  {"MemoriceTransportes1al4", 7, 1, 1000, "Clic"},
+        {"MemoriceTransportes1al4", 8, 7, 500, "Pingg"}, {"MemoriceTransportes1al6", 3, 4, 1000, "Pingg"},
+        {"MemoriceAnimales1al6", 1, 3, 800, "Clic"},
+    };
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(std::string(t.window) + " " + std::to_string(t.first) + " then " + std::to_string(t.second));
+        MemoryBoard& board = open(t.window);
+        clickCard(board, t.first);
+        clickCard(board, t.second);
+        wait(t.ms - 1);
+        EXPECT_EQ(heard().join(' '), "Gups Gups");
+        wait(1);
+        EXPECT_EQ(heard().join(' '), t.sound);
+        EXPECT_EQ(board.Parar, 0);
+        clickButton(board, "CmdSalir");
+    }
+}
+
+// On the large boards the click on card 2 that completes its pair also checks the end: when that pair is the last,
+// the end comes at once, with both faces up, and again when its match timer removes them.
+TEST_F(Engine, CardTwoCompletingTheLastPairOfALargeBoardEndsItTwice) {
+    MemoryBoard& board = open("MemoriceAnimales1al8");
+    const int n = board.level().cardCount();
+    clickCard(board, 1);
+    clickCard(board, 2); // not the last pair: the early check finds covers left
+    EXPECT_EQ(heard().join(' '), "Gups Gups");
+    EXPECT_FALSE(board.el("LblMje").visible());
+    wait(600);
+    EXPECT_EQ(heard().join(' '), "Pingg");
+
+    for (bool cardTwoSecond : {true, false}) {
+        SCOPED_TRACE(cardTwoSecond);
+        clickButton(board, "CmdVolver");
+        for (int c = 3; c < n; c += 2) {
+            clickCard(board, c);
+            clickCard(board, c + 1);
+            wait(600);
+        }
+        heard();
+        clickCard(board, cardTwoSecond ? 1 : 2);
+        clickCard(board, cardTwoSecond ? 2 : 1);
+        EXPECT_EQ(heard().join(' '), cardTwoSecond ? "Gups Gups Excelente" : "Gups Gups");
+        EXPECT_EQ(board.el("LblMje").visible(), cardTwoSecond);
+        EXPECT_EQ(cards(board), "UU" + QString(n - 2, 'F'));
+        EXPECT_EQ(board.Cuenta, 0);
+        EXPECT_EQ(board.Parar, 1);
+        wait(600);
+        EXPECT_EQ(heard().join(' '), "Pingg Excelente");
+        EXPECT_TRUE(board.el("LblMje").visible());
+        EXPECT_EQ(cards(board), QString(n, 'F'));
+        EXPECT_EQ(board.el("TxtCantidad").text(), QStringLiteral(" %1").arg(n));
+    }
+}
+
+// Every item of the "Memorice" menu and every picture button of MenuMemorice is enabled and opens its board: the
+// menu with its title literal and the subtitle, the button with the board's design caption.
+TEST_F(Engine, EveryWayIntoTheMemoryGameOpensItsBoard) {
+    int items = 0, buttons = 0;
+    for (const char* menu : {"MenuProyecto", "MenuMemorice"}) {
+        ui::Form& form = forms().byName(menu);
+        form.Show();
+        settle();
+        for (const auto& e : ui::designOf(menu).elements) {
+            if (!e.opens.startsWith("Memorice")) continue;
+            SCOPED_TRACE(e.name.toStdString());
+            EXPECT_TRUE(form.el(e.name).enabled());
+            form.dispatch(e.name, ui::Event::Click);
+            settle();
+            ui::Form& board = forms().byName(e.opens);
+            EXPECT_TRUE(board.isShown());
+            EXPECT_EQ(ui::declaredEngine(e.opens), "Memory");
+            if (e.kind == ui::Kind::Menu) {
+                ++items;
+                EXPECT_EQ(board.caption(), e.title + "Aprender  en  Forma  Entretenida ");
+            } else {
+                ++buttons;
+                EXPECT_EQ(board.caption(), ui::designOf(e.opens).caption);
+            }
+            board.UnloadMe();
+            settle();
+        }
+    }
+    EXPECT_EQ(items, 38);
+    EXPECT_EQ(buttons, 7);
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // The letter-case switch of the vowel boards. Cards 1 and 2 are the A, cards 3 and 4 the E.
 

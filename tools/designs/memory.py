@@ -21,6 +21,7 @@ from __future__ import annotations
 
 import argparse
 import sys
+import unicodedata
 from dataclasses import dataclass, field
 from pathlib import Path
 
@@ -401,6 +402,11 @@ def layout_cells(layout: tuple[str, ...], columns: tuple[int, ...], rows: tuple[
     return cells
 
 
+def natural_size(picture: Picture) -> tuple[int, int]:
+    """The size of an unstretched image with a border: its picture and two pixels on each side, in twips."""
+    return (picture.width + 4) * 15, (picture.height + 4) * 15
+
+
 def grid_cards(window: str, keys: tuple[str, ...], cells: dict[str, tuple[int, int]], cover: tuple[int, int],
                pictures: dict[str, Picture], face: int | tuple[int, int],
                face_sizes: dict[str, int | tuple[int, int]] | None, face_at: dict[str, tuple[int, int]] | None,
@@ -412,7 +418,8 @@ def grid_cards(window: str, keys: tuple[str, ...], cells: dict[str, tuple[int, i
     face: the face size of most cards (a side, or width and height); face_sizes: by card name, where it differs.
     face_at: by card name, the Left and Top of a face that does not lie at its cell's corner.
     periods: by card number, the match and mismatch periods where they differ from timers.
-    unstretched: card names (or keys) whose faces show their picture at its own size.
+    unstretched: card names (or keys) whose faces show their picture at its own size (their size, unless
+    face_sizes gives it, is the picture's with its border).
     """
     cards = []
     for key in keys:
@@ -420,13 +427,14 @@ def grid_cards(window: str, keys: tuple[str, ...], cells: dict[str, tuple[int, i
             name = f"{key}{copy}"
             c = len(cards) + 1
             left, top = cells[name]
-            size = (face_sizes or {}).get(name, face)
+            picture = pictures.get(name, pictures.get(key))
+            stretch = name not in unstretched and key not in unstretched
+            size = (face_sizes or {}).get(name, face if stretch else natural_size(picture))
             w, h = (size, size) if isinstance(size, int) else size
             fl, ft = (face_at or {}).get(name, (left, top))
             match_ms, mismatch_ms = (periods or {}).get(c, timers)
-            cards.append(Card(key=key, copy=copy, cover=(left, top, *cover), face=(fl, ft, w, h),
-                              picture=pictures.get(name, pictures.get(key)), match_ms=match_ms,
-                              mismatch_ms=mismatch_ms, stretch=name not in unstretched and key not in unstretched))
+            cards.append(Card(key=key, copy=copy, cover=(left, top, *cover), face=(fl, ft, w, h), picture=picture,
+                              match_ms=match_ms, mismatch_ms=mismatch_ms, stretch=stretch))
     assert sorted(cells) == sorted(c.name for c in cards), window
     assert all(c.picture for c in cards), window
     return cards
@@ -706,10 +714,268 @@ FIVE_PAIRS = [
 ]
 
 
+SIX_TURN_BACK = (5, 6, 7, 8, 11, 12, 1, 2, 3, 4, 9, 10)  # by card number
+SIX_KEYS = ("Auto", "Camion", "Helicoptero", "Tractor", "Avion", "Carreta")
+
+
+def face_rects(rects: dict[str, tuple[int, int, int, int]]) -> tuple[dict, dict]:
+    """Splits whole face rectangles into the places and sizes grid_cards takes."""
+    return ({name: (l, t) for name, (l, t, _, _) in rects.items()},
+            {name: (w, h) for name, (_, _, w, h) in rects.items()})
+
+
+def six_pairs(window: str, caption: str, cover_color: int, layout: tuple[str, str, str],
+              pictures: dict[str, Picture], message: tuple[int, int], keys: tuple[str, ...] = SIX_KEYS,
+              previous: bool = True, next_button: str | None = "shown", height: int = 9750,
+              timers: tuple[int, int] = (600, 800), face: int = 2295,
+              faces: dict[str, tuple[int, int, int, int]] | None = None,
+              face_sizes: dict[str, int | tuple[int, int]] | None = None,
+              unstretched: tuple[str, ...] = ()) -> Board:
+    """A board of 4 x 3 cells, every cell a card.
+
+    faces: by card name, the whole rectangle of a face that is not at its cell's corner or not of the common size.
+    """
+    cells = layout_cells(layout, FIVE_COLUMNS, FIVE_ROWS)
+    face_at, sizes = face_rects(faces or {})
+    sizes.update(face_sizes or {})
+    cards = grid_cards(window, keys, cells, (2300, 2300), pictures, face, sizes, face_at, timers, None, unstretched)
+    frame = board_frame((1560, 120), (1440, 9000, 1935, 375), (3360, 9000, 735, 495), (*message, 8295, 2175),
+                        LIGHT_BLUE)
+    frame += level_buttons(9120, (5640, 6960, 8280, 9600), previous, next_button)
+    return Board(window=window, caption=caption, client=(11100, height), back_color=LIGHT_BLUE,
+                 cover_color=cover_color, cards=cards, frame=frame, turn_back=turn_back_by_number(keys, SIX_TURN_BACK),
+                 comment=f"A memory board of six pairs: {', '.join(keys)}.")
+
+
+# The large boards turn back cards 5-8, 11-12, 1-4 and 9-10 as the six-pair boards do, then the seventh and
+# eighth pairs interleaved (15, 13, 16, 14), then the rest in card order.
+LARGE_TURN_BACK = SIX_TURN_BACK + (15, 13, 16, 14, 17, 18, 19, 20, 21, 22, 23, 24)
+
+# The frame of each size: client area, title, "Cantidad :", counter, and the Left and Top of CmdRetroceder,
+# CmdAvanzar, CmdVolver and CmdSalir (in a row, or in a column at the right on 24 cards).
+LARGE_FRAMES = {
+    16: dict(client=(10575, 10425), title=(1200, 120), label1=(2040, 9480, 1935, 375),
+             counter=(3960, 9480, 735, 495), buttons=((5160, 9720), (6480, 9720), (7800, 9720), (9120, 9720))),
+    20: dict(client=(11070, 10425), title=(1440, 120), label1=(2040, 9480, 1935, 375),
+             counter=(3960, 9480, 735, 495), buttons=((7080, 9720), (7080, 9720), (8400, 9720), (9720, 9720))),
+    24: dict(client=(11985, 10620), title=(1800, 45), label1=(8880, 795, 1935, 360),
+             counter=(10680, 720, 855, 555), buttons=((10680, 8760), (10680, 8760), (10680, 9360), (10680, 9960))),
+}
+COVER_1695 = (1695, 1780)
+
+
+def large_board(window: str, caption: str, keys: tuple[str, ...], layout: tuple[str, ...],
+                columns: tuple[int, ...], rows: tuple[int, ...], cover_color: int, pictures: dict[str, Picture],
+                message: tuple[int, int, int, int], previous: bool, next_button: str | None,
+                next_caption: str = "Avanzar al siguiente", cover: tuple[int, int] = COVER_1695,
+                stretch: bool = False, face: tuple[int, int] = (1695, 1755),
+                face_sizes: dict[str, int | tuple[int, int]] | None = None,
+                face_at: dict[str, tuple[int, int]] | None = None, unstretched: tuple[str, ...] = (),
+                timers: tuple[int, int] = (600, 800), periods: dict[int, tuple[int, int]] | None = None,
+                client_height: int | None = None) -> Board:
+    """A board of 16, 20 or 24 cards with its size's frame; it ends on "Excelente" and checks the end early when
+    card 2 completes its pair.
+
+    stretch: the faces scale their pictures (to face, or face_sizes); otherwise every face is its picture's size
+    with the border. unstretched: with stretch, the faces that do not scale.
+    """
+    n = 2 * len(keys)
+    f = LARGE_FRAMES[n]
+    cells = layout_cells(layout, columns, rows)
+    cards = grid_cards(window, keys, cells, cover, pictures, face, face_sizes, face_at, timers, periods,
+                       unstretched if stretch else tuple(keys))
+    frame = board_frame(f["title"], f["label1"], f["counter"], message, LIGHT_BLUE, message_text="Excelente")
+    back, forward, again, leave = f["buttons"]
+    if previous:
+        frame.append(button("CmdRetroceder", *back, "Retroceder al Anterior", ORCHID))
+    if next_button:
+        frame.append(button("CmdAvanzar", *forward, next_caption, ORCHID, next_button == "shown"))
+    frame.append(button("CmdVolver", *again, "Volver a Comenzar", LIGHT_PINK))
+    frame.append(button("CmdSalir", *leave, "Salir", LIGHT_PINK))
+    client = (f["client"][0], client_height or f["client"][1])
+    return Board(window=window, caption=caption, client=client, back_color=LIGHT_BLUE, cover_color=cover_color,
+                 cards=cards, frame=frame, turn_back=turn_back_by_number(keys, LARGE_TURN_BACK[:n]),
+                 end_sound="Excelente.wav", end_check_on_card2=True,
+                 comment=f"A memory board of {len(keys)} pairs: {', '.join(keys)}.")
+
+
+def nfc(text: str) -> str:
+    return unicodedata.normalize("NFC", text)
+
+
+EIGHT_KEYS = SIX_KEYS + ("Sandia", "Uva")
+NUMBERS = ("Uno", "Dos", "Tres", "Cuatro", "Cinco", "Seis", "Siete", "Ocho", "Nueve", "Diez")
+FRUITS = tuple(nfc(k) for k in ("Frutilla", "Uva", "Manzana", "Mora", "Naranja", "Pera", "Guinda", "Piña", "Platano",
+                                "Sandia", "Durazno", "Kiwi"))
+COLUMNS_16 = (1320, 3360, 5400, 7440)
+ROWS_16 = (1200, 3240, 5280, 7320)
+COLUMNS_20 = (600, 2640, 4680, 6720, 8760)
+COLUMNS_24 = (1200, 3120, 5040, 6960, 8880)
+SWAPPED = {c: (800, 600) for c in (21, 22, 23, 24)}  # the "Durazno" and "Kiwi" cards of the 24-card boards
+
+
+def fruit(name: str, height: int = 113) -> Picture:
+    return gif(f"{name}.gif", 109, height)
+
+
+def numeral(name: str, size: tuple[int, int] = (108, 112)) -> Picture:
+    return gif(f"{name}.gif", *size)
+
+
+PINA = nfc("Piña")
+GRAPES = fruit("Uvas")
+PEAR = fruit("Pera")
+BLACKBERRIES = fruit("Moras")
+WATERMELON = fruit("Sandia", 115)
+RAM = gif("Carnero.gif", 153, 153)
+
+SIX_PAIRS = [
+    six_pairs(
+        "MemoriceAnimales1al6", "Memorice Animales 1 al 6", LIGHT_ORANGE,
+        ("Auto1 Helicoptero1 Camion1 Carreta1", "Tractor1 Auto2 Helicoptero2 Tractor2",
+         "Avion2 Avion1 Carreta2 Camion2"),
+        {"Auto": jpeg("Hipopotamo.jpg", 150, 158), "Camion": jpeg("ElefanteCarro.jpg", 149, 149),
+         "Helicoptero": jpeg("Ardilla.jpg", 150, 150), "Tractor": jpeg("Leon.jpg", 150, 150),
+         "Avion": jpeg("Velero.jpg", 150, 150), "Carreta": jpeg("Elefante.jpg", 150, 150)},
+        message=(1320, 3240), previous=False,
+        faces={"Auto1": (240, 1200, 2240, 2260), "Auto2": (3000, 3840, 2310, 2295),
+               "Camion1": (5760, 1200, 2310, 2295), "Camion2": (8520, 6480, 2310, 2295),
+               "Helicoptero1": (3000, 1200, 2280, 2280), "Helicoptero2": (5760, 3840, 2310, 2310),
+               "Tractor1": (240, 3840, 2310, 2325), "Tractor2": (8520, 3840, 2295, 2310),
+               "Avion1": (3000, 6480, 2310, 2235), "Avion2": (240, 6480, 2310, 2310),
+               "Carreta1": (8520, 1180, 2310, 2325), "Carreta2": (5760, 6480, 2295, 2310)},
+        unstretched=("Avion2",)),
+    six_pairs(
+        "MemoriceAnimalesI1al6", "Memorice Animales 1 al 6", LIGHT_PINK,
+        ("Helicoptero2 Camion2 Avion1 Carreta1", "Avion2 Tractor1 Carreta2 Auto2",
+         "Auto1 Helicoptero1 Camion1 Tractor2"),
+        {"Auto": COW, "Camion": RABBIT, "Helicoptero": RAM, "Tractor": CAT, "Avion": HORSE, "Carreta": PUPPY},
+        message=(1440, 2280)),
+    six_pairs(
+        "MemoriceAnimalesII1al6", "Memorice Animales 1 al 6", LIGHT_GREEN,
+        ("Auto1 Helicoptero1 Camion1 Tractor2", "Helicoptero2 Camion2 Avion1 Carreta1",
+         "Avion2 Tractor1 Carreta2 Auto2"),
+        {"Auto": ROOSTER, "Camion": PRANCING_HORSE, "Helicoptero": gif("CabezaLeon.gif", 150, 150),
+         "Tractor": gif("GatoPlato.gif", 150, 150), "Avion": LONG_HAIRED_DOG, "Carreta": MONKEY},
+        message=(1560, 3480), face=2300,
+        faces={"Camion2": (3000, 3840, 2310, 2295), "Avion1": (5760, 3840, 2310, 2235),
+               "Carreta1": (8520, 3825, 2300, 2300)}),
+    six_pairs(
+        "MemoriceAnimalesIII1al6", "Memorice Animales 1 al 6", 0x0080C0FF,
+        ("Auto1 Camion1 Helicoptero1 Tractor2", "Avion2 Tractor1 Carreta2 Auto2",
+         "Helicoptero2 Camion2 Avion1 Carreta1"),
+        {"Auto": PUPPY, "Camion": RABBIT, "Helicoptero": RAM, "Tractor": COW, "Avion": CAT, "Carreta": HORSE},
+        message=(1440, 2880), face_sizes={"Auto1": 2300, "Tractor2": 2300}),
+    six_pairs(
+        "MemoriceFrutas1al6", "Memorice Frutas 1 al 6", 0x008080FF,
+        ("Auto1 Camion1 Avion1 Carreta1", "Carreta2 Auto2 Avion2 Tractor1",
+         "Helicoptero2 Camion2 Helicoptero1 Tractor2"),
+        {"Auto": STRAWBERRIES, "Camion": fruit("Kiwi"), "Helicoptero": fruit("Durazno"), "Tractor": fruit("Manzana"),
+         "Avion": fruit("Cerezas"), "Carreta": fruit("Platanos")},
+        message=(1440, 3000), face_sizes={"Auto1": 2300}),
+    six_pairs(
+        "MemoriceNumeros1al6", "Memorice Números 1 al 6", LIGHT_CYAN,
+        ("Cuatro1 Dos1 Seis1 Cuatro2", "Cinco1 Tres1 Dos2 Seis2", "Cinco2 Uno1 Tres2 Uno2"),
+        {key: numeral(key, (150, 150)) for key in NUMBERS[:6]},
+        keys=NUMBERS[:6], message=(1440, 2640), height=9720, timers=(1000, 1000),
+        face_sizes={"Cuatro1": 2300}, unstretched=tuple(f"{k}{n}" for k in NUMBERS[:6] for n in (1, 2)
+                                                       if f"{k}{n}" != "Cuatro1")),
+    six_pairs(
+        "MemoriceTransportes1al6", "Memorice Transportes 1 al 6", LIGHT_YELLOW,
+        ("Auto1 Helicoptero1 Camion1 Helicoptero2", "Tractor1 Avion1 Carreta1 Tractor2",
+         "Camion2 Auto2 Carreta2 Avion2"),
+        {"Auto": jpeg("Auto.jpg", 149, 150), "Camion": LORRY, "Helicoptero": jpeg("Helicoptero.jpg", 150, 150),
+         "Tractor": TRACTOR, "Avion": jpeg("Avion.jpg", 150, 150), "Carreta": jpeg("Carreta.jpg", 149, 150)},
+        message=(1440, 2760), next_button="hidden", height=9720, timers=(1000, 1000),
+        face_sizes={"Auto1": (2240, 2260)}, unstretched=tuple(f"{k}{n}" for k in SIX_KEYS for n in (1, 2)
+                                                             if f"{k}{n}" != "Auto1")),
+]
+
+
+def numbered(keys: tuple[str, ...], numerals: tuple[str, ...]) -> dict[str, Picture]:
+    return {key: numeral(name) for key, name in zip(keys, numerals)}
+
+
+LARGE = [
+    large_board(
+        "MemoriceAnimales1al8", "Memorice Animales 1 al 8", EIGHT_KEYS,
+        ("Auto1 Helicoptero1 Avion2 Sandia1", "Helicoptero2 Uva1 Tractor1 Camion2",
+         "Camion1 Auto2 Carreta2 Avion1", "Sandia2 Tractor2 Carreta1 Uva2"),
+        COLUMNS_16, ROWS_16, LIGHT_ORANGE,
+        {"Auto": gif("Hipopotamo.gif", 110, 110), "Camion": jpeg("Perro.jpg", 150, 150),
+         "Helicoptero": gif("Ardilla.gif", 98, 98), "Tractor": gif("Elefante.gif", 110, 110),
+         "Avion": gif("Leon.gif", 105, 105), "Carreta": gif("Pajaro.gif", 150, 150), "Sandia": BOAT,
+         "Uva": ELEPHANT_WAGON},
+        message=(1560, 3000, 7335, 2175), previous=False, next_button="shown", cover=(1700, 1700), stretch=True,
+        face=(1700, 1700)),
+    large_board(
+        "MemoriceFrutas1al8", "Memorice Frutas 1 al 8", EIGHT_KEYS,
+        ("Auto1 Helicoptero1 Avion2 Sandia1", "Tractor1 Camion2 Helicoptero2 Uva1",
+         "Camion1 Auto2 Carreta2 Avion1", "Carreta1 Uva2 Sandia2 Tractor2"),
+        COLUMNS_16, ROWS_16, LIGHT_PINK,
+        {"Auto": fruit("Cerezas"), "Camion": fruit("Naranja"), "Helicoptero": fruit("Manzana"),
+         "Tractor": fruit("Pina"), "Avion": fruit("Platanos"), "Carreta": PEAR, "Sandia": WATERMELON, "Uva": GRAPES},
+        message=(1560, 3600, 7335, 2175), previous=True, next_button="shown", face_at={"Carreta1": (1320, 7305)}),
+    large_board(
+        "MemoriceNumeros1al8", "Memorice Números 1 al 8", NUMBERS[:8],
+        ("Tres1 Dos1 Seis1 Cinco1", "Seis2 Uno1 Ocho1 Tres2", "Cuatro1 Cinco2 Dos2 Ocho2",
+         "Siete1 Cuatro2 Siete2 Uno2"),
+        COLUMNS_16, ROWS_16, LIGHT_RED, numbered(NUMBERS[:8], NUMBERS[:8]),
+        message=(1560, 3000, 7335, 2175), previous=True, next_button="hidden", face_at={"Siete1": (1320, 7305)}),
+    large_board(
+        "MemoriceFrutas1al10", "Memorice Frutas 1 al 10", FRUITS[:10],
+        ("Frutilla1 Uva1 Manzana1 Mora1 Frutilla2", f"Naranja1 Pera1 Guinda1 {PINA}1 Manzana2",
+         "Platano1 Sandia1 Naranja2 Mora2 Platano2", f"Pera2 {PINA}2 Uva2 Guinda2 Sandia2"),
+        COLUMNS_20, ROWS_16, LIGHT_ORANGE,
+        {"Frutilla": STRAWBERRIES, "Uva": GRAPES, "Manzana": fruit("Manzana"), "Mora": BLACKBERRIES,
+         "Naranja": fruit("Naranja"), "Pera": PEAR, "Guinda": fruit("Cerezas"), PINA: fruit("Pina"),
+         "Platano": fruit("Platanos"), "Sandia": WATERMELON},
+        message=(1920, 3600, 7335, 2175), previous=False, next_button="shown", next_caption="Avanzar al Siguiente"),
+    large_board(
+        "MemoriceNumeros1al10", "Memorice Números 1 al 10", NUMBERS,
+        ("Cuatro1 Diez1 Cinco1 Dos1 Diez2", "Nueve1 Uno1 Cuatro2 Siete1 Tres1",
+         "Seis1 Ocho1 Cinco2 Uno2 Nueve2", "Seis2 Dos2 Tres2 Siete2 Ocho2"),
+        COLUMNS_20, ROWS_16, LIGHT_PINK, {**numbered(NUMBERS, NUMBERS), "Uno": numeral("UnoRaya")},
+        message=(1680, 3600, 7815, 2175), previous=True, next_button=None, timers=(1000, 1000)),
+    large_board(
+        "MemoriceFrutas1al12", "Memorice Frutas 1 al 12", FRUITS,
+        ("Platano2 Uva1 Manzana1 Mora1 Frutilla2", "Naranja1 Pera1 Guinda1 Uva2 Durazno2",
+         "Kiwi2 Sandia1 . Mora2 Frutilla1", f"Pera2 Durazno1 {PINA}1 Guinda2 Platano1",
+         f"Naranja2 {PINA}2 Manzana2 Kiwi1 Sandia2"),
+        COLUMNS_24, (1200, 3080, 4960, 6840, 8720), LIGHT_ORANGE,
+        {"Frutilla": STRAWBERRIES, "Uva": GRAPES, "Manzana": fruit("Manzana"), "Mora": BLACKBERRIES,
+         "Naranja": fruit("Naranja"), "Pera": PEAR, "Guinda": fruit("Cerezas"), PINA: fruit("Pina"),
+         "Platano": fruit("Platanos"), "Sandia": WATERMELON, "Durazno": fruit("Durazno"), "Kiwi": fruit("Kiwi")},
+        message=(2160, 2640, 7335, 2175), previous=False, next_button="shown", next_caption="Avanzar al Siguiente",
+        periods=SWAPPED),
+    large_board(
+        "MemoriceNumeros1al12", "Memorice Números 1 al 12", FRUITS,
+        ("Uva1 Platano2 Mora1 Manzana1 Frutilla2", "Pera1 Naranja1 Guinda1 Uva2 Durazno2",
+         "Kiwi2 Sandia1 . Mora2 Frutilla1", f"Guinda2 Platano1 Pera2 Durazno1 {PINA}1",
+         f"Manzana2 Kiwi1 Sandia2 Naranja2 {PINA}2"),
+        COLUMNS_24, (1180, 3060, 4960, 6840, 8720), LIGHT_ORANGE,
+        numbered(FRUITS, ("Ocho", "Diez", "Nueve", "Siete", "UnoRaya", "Dos", "Once", "Doce", "Cuatro", "Cinco",
+                          "Tres", "Seis")),
+        message=(1080, 2640, 9615, 2175), previous=True, next_button=None, stretch=True, periods=SWAPPED,
+        face_sizes={"Sandia2": (1695, 1785), "Uva1": (1680, 1740)}, unstretched=("Uva1",),
+        face_at={**{f"{k}": (left, 1200) for k, left in (("Uva1", 1200), ("Platano2", 3120), ("Mora1", 5040),
+                                                        ("Manzana1", 6960), ("Frutilla2", 8880))},
+                 **{f"{k}": (left, 3080) for k, left in (("Guinda1", 5040), ("Uva2", 6960), ("Durazno2", 8880))},
+                 "Pera1": (1200, 3075), "Naranja1": (3120, 3075),
+                 **{f"{k}": (left, 8715) for k, left in (("Manzana2", 1200), ("Kiwi1", 3120), ("Sandia2", 5040),
+                                                        ("Naranja2", 6960), (f"{PINA}2", 8880))}},
+        client_height=10605),
+]
+
+
 chain(*BOARDS)
 chain(*FOUR_PAIRS)
 chain(*FIVE_PAIRS)
-BOARDS += FOUR_PAIRS + FIVE_PAIRS
+chain(*SIX_PAIRS)
+chain(*LARGE[:3])
+chain(*LARGE[3:5])
+chain(*LARGE[5:])
+BOARDS += FOUR_PAIRS + FIVE_PAIRS + SIX_PAIRS + LARGE
 
 
 # ---------------------------------------------------------------- main
