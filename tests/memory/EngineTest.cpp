@@ -83,8 +83,10 @@ TEST_P(Transitions, FollowTheEngine) {
     for (const Step& step : GetParam().steps) {
         SCOPED_TRACE(step.action);
         const QString action = QString::fromLatin1(step.action);
-        if (action.startsWith('+')) wait(action.mid(1).toInt());
-        else clickCard(board, action.toInt());
+        if (action.startsWith('+'))
+            wait(action.mid(1).toInt());
+        else
+            clickCard(board, action.toInt());
         EXPECT_EQ(heard().join(' '), step.heard);
         EXPECT_EQ(cards(board), step.cards);
         EXPECT_EQ(board.el("TxtCantidad").text(), step.counter);
@@ -226,71 +228,280 @@ TEST_F(Engine, TapsQueuedWhileTheBoardClosesAreDropped) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// The letter-case switch, on MemoriceVocales1al3: cards 1 A1, 2 A2, 3 E1, 4 E2, 5 I1, 6 I2.
+// Every board played as a child would: one failed turn for each mismatch period of the board, a restart, then every
+// pair found in card order, each removed when its second card's match period has run.
 
-class LetterCase : public BoardTest {
+TEST_F(Engine, EveryBoardFailsAndFindsItsPairsOnItsOwnPeriodsAndEnds) {
+    for (const memory::BoardLevel& level : memory_tests::boards()) {
+        SCOPED_TRACE(level.window.toStdString());
+        MemoryBoard& board = open(level.window);
+        const int n = level.cardCount();
+        const ui::WindowDesign& design = board.design();
+        auto period = [&](const QString& timer) { return design.find(timer)->interval; };
+        const QString fresh(n, 'C');
+
+        // A failed turn whose second card is the first card with each distinct mismatch period.
+        QSet<int> periods;
+        for (int second = 2; second <= n; ++second) {
+            const int ms = period(level.mismatchTimer(second));
+            if (periods.contains(ms)) continue;
+            periods.insert(ms);
+            const int first = level.key(1) != level.key(second) ? 1 : 3;
+            clickCard(board, first);
+            clickCard(board, second);
+            EXPECT_EQ(running(board), QStringList{level.mismatchTimer(second)});
+            wait(ms - 1);
+            EXPECT_EQ(heard().join(' '), "Gups Gups") << second;
+            wait(1);
+            EXPECT_EQ(heard().join(' '), "Clic") << second;
+            EXPECT_EQ(cards(board), fresh);
+            EXPECT_EQ(board.Parar, 0);
+        }
+        clickButton(board, "CmdVolver");
+        EXPECT_EQ(heard().join(' '), "ClickVolver");
+
+        for (int c = 1; c < n; c += 2) {
+            clickCard(board, c);
+            clickCard(board, c + 1);
+            const int ms = period(level.matchTimer(c + 1));
+            wait(ms - 1);
+            EXPECT_EQ(cards(board).mid(c - 1, 2), "UU") << c;
+            wait(1);
+            EXPECT_EQ(cards(board).mid(c - 1, 2), "FF") << c;
+            const QString end = c + 1 == n ? QStringLiteral(" ") + level.endSound.chopped(4) : QString();
+            EXPECT_EQ(heard().join(' '), "Gups Gups Pingg" + end) << c;
+        }
+        EXPECT_EQ(cards(board), QString(n, 'F'));
+        EXPECT_EQ(board.el("TxtCantidad").text(), QStringLiteral(" %1").arg(n));
+        EXPECT_TRUE(board.el("LblMje").visible());
+        EXPECT_EQ(board.el("LblMje").caption(), n <= 12 ? "Muy Bien" : "Excelente");
+        EXPECT_TRUE(running(board).isEmpty());
+        clickButton(board, "CmdSalir");
+    }
+}
+
+// The card turned second decides how long a turn stays up: its own match or mismatch period, where a board's cards
+// differ (the swapped "Durazno" and "Kiwi" cards of the 24-card boards, the last pair of the four-pair boards) or
+// where the whole board waits longer.
+TEST_F(Engine, TheCardTurnedSecondDecidesThePeriod) {
+    struct Turn {
+        const char* window;
+        int first, second;
+        int ms;
+        const char* sound;
+    };
+    const Turn turns[] = {
+        {"MemoriceFrutas1al12", 5, 23, 600, "Clic"},   // an apple, then a kiwi
+        {"MemoriceFrutas1al12", 23, 5, 800, "Clic"},   // a kiwi, then an apple
+        {"MemoriceFrutas1al12", 21, 22, 800, "Pingg"}, // the peaches
+        {"MemoriceFrutas1al12", 2, 1, 600, "Pingg"},   // the strawberries
+        {"MemoriceNumeros1al12", 3, 24, 600, "Clic"},    {"MemoriceNumeros1al12", 24, 23, 800, "Pingg"},
+        {"MemoriceNumeros1al10", 1, 3, 1000, "Clic"},    {"MemoriceNumeros1al10", 4, 3, 1000, "Pingg"},
+        {"MemoriceTransportes1al4", 1, 7, 800, "Clic"},  {"MemoriceTransportes1al4", 7, 1, 1000, "Clic"},
+        {"MemoriceTransportes1al4", 8, 7, 500, "Pingg"}, {"MemoriceTransportes1al6", 3, 4, 1000, "Pingg"},
+        {"MemoriceAnimales1al6", 1, 3, 800, "Clic"},
+    };
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(std::string(t.window) + " " + std::to_string(t.first) + " then " + std::to_string(t.second));
+        MemoryBoard& board = open(t.window);
+        clickCard(board, t.first);
+        clickCard(board, t.second);
+        wait(t.ms - 1);
+        EXPECT_EQ(heard().join(' '), "Gups Gups");
+        wait(1);
+        EXPECT_EQ(heard().join(' '), t.sound);
+        EXPECT_EQ(board.Parar, 0);
+        clickButton(board, "CmdSalir");
+    }
+}
+
+// On the large boards the click on card 2 that completes its pair also checks the end: when that pair is the last,
+// the end comes at once, with both faces up, and again when its match timer removes them.
+TEST_F(Engine, CardTwoCompletingTheLastPairOfALargeBoardEndsItTwice) {
+    MemoryBoard& board = open("MemoriceAnimales1al8");
+    const int n = board.level().cardCount();
+    clickCard(board, 1);
+    clickCard(board, 2); // not the last pair: the early check finds covers left
+    EXPECT_EQ(heard().join(' '), "Gups Gups");
+    EXPECT_FALSE(board.el("LblMje").visible());
+    wait(600);
+    EXPECT_EQ(heard().join(' '), "Pingg");
+
+    for (bool cardTwoSecond : {true, false}) {
+        SCOPED_TRACE(cardTwoSecond);
+        clickButton(board, "CmdVolver");
+        for (int c = 3; c < n; c += 2) {
+            clickCard(board, c);
+            clickCard(board, c + 1);
+            wait(600);
+        }
+        heard();
+        clickCard(board, cardTwoSecond ? 1 : 2);
+        clickCard(board, cardTwoSecond ? 2 : 1);
+        EXPECT_EQ(heard().join(' '), cardTwoSecond ? "Gups Gups Excelente" : "Gups Gups");
+        EXPECT_EQ(board.el("LblMje").visible(), cardTwoSecond);
+        EXPECT_EQ(cards(board), "UU" + QString(n - 2, 'F'));
+        EXPECT_EQ(board.Cuenta, 0);
+        EXPECT_EQ(board.Parar, 1);
+        wait(600);
+        EXPECT_EQ(heard().join(' '), "Pingg Excelente");
+        EXPECT_TRUE(board.el("LblMje").visible());
+        EXPECT_EQ(cards(board), QString(n, 'F'));
+        EXPECT_EQ(board.el("TxtCantidad").text(), QStringLiteral(" %1").arg(n));
+    }
+}
+
+// Every item of the "Memorice" menu and every picture button of MenuMemorice is enabled and opens its board: the
+// menu with its title literal and the subtitle, the button with the board's design caption.
+TEST_F(Engine, EveryWayIntoTheMemoryGameOpensItsBoard) {
+    int items = 0, buttons = 0;
+    for (const char* menu : {"MenuProyecto", "MenuMemorice"}) {
+        ui::Form& form = forms().byName(menu);
+        form.Show();
+        settle();
+        for (const auto& e : ui::designOf(menu).elements) {
+            if (!e.opens.startsWith("Memorice")) continue;
+            SCOPED_TRACE(e.name.toStdString());
+            EXPECT_TRUE(form.el(e.name).enabled());
+            form.dispatch(e.name, ui::Event::Click);
+            settle();
+            ui::Form& board = forms().byName(e.opens);
+            EXPECT_TRUE(board.isShown());
+            EXPECT_EQ(ui::declaredEngine(e.opens), "Memory");
+            if (e.kind == ui::Kind::Menu) {
+                ++items;
+                EXPECT_EQ(board.caption(), e.title + "Aprender  en  Forma  Entretenida ");
+            } else {
+                ++buttons;
+                EXPECT_EQ(board.caption(), ui::designOf(e.opens).caption);
+            }
+            board.UnloadMe();
+            settle();
+        }
+    }
+    EXPECT_EQ(items, 38);
+    EXPECT_EQ(buttons, 7);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The letter-case switch of the vowel boards. Cards 1 and 2 are the A, cards 3 and 4 the E.
+
+class LetterCase : public BoardTest, public ::testing::WithParamInterface<const char*> {
 protected:
     // Which holder each face shows, card by card: M capital, m small letter, ? another picture.
     static QString letters(MemoryBoard& board) {
         QString out;
         for (int c = 1; c <= board.level().cardCount(); ++c) {
-            const QString key = board.level().key(c);
             const ui::Picture& face = board.el(board.level().face(c)).picture();
-            out += face == board.el("Img" + key + "May").picture()   ? 'M'
-                   : face == board.el("Img" + key + "Min").picture() ? 'm'
-                                                                     : '?';
+            QChar mark = '?';
+            for (const memory::LetterHolders& h : board.level().letters)
+                if (h.key == board.level().key(c))
+                    mark = face == board.el(h.upper).picture() ? 'M' : face == board.el(h.lower).picture() ? 'm' : '?';
+            out += mark;
         }
         return out;
     }
+    static QString rest(MemoryBoard& board, const char* first, QChar fill) {
+        const QString head = QString::fromLatin1(first);
+        return head + QString(board.level().cardCount() - head.size(), fill);
+    }
 };
 
-TEST_F(LetterCase, SwitchesEveryFaceToSmallLettersAtAnyMomentAndALoadBringsTheCapitalsBack) {
-    MemoryBoard& board = open("MemoriceVocales1al3");
-    EXPECT_EQ(letters(board), "MMMMMM");
+TEST_P(LetterCase, SwitchesEveryFaceToSmallLettersAtAnyMomentAndALoadBringsTheCapitalsBack) {
+    MemoryBoard& board = open(GetParam());
+    const int n = board.level().cardCount();
+    EXPECT_EQ(letters(board), QString(n, 'M'));
     EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOff);
 
-    // With a pair shown: the pictures change at once, nothing else does.
+    // With one card up: its letter changes in place and the turn goes on.
     clickCard(board, 1);
-    clickCard(board, 2);
     heard();
     clickButton(board, "CmdCambiarMinus");
     EXPECT_EQ(heard().join(' '), "ClickVolver");
     EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOn);
-    EXPECT_EQ(letters(board), "mmmmmm");
-    EXPECT_EQ(cards(board), "UUCCCC");
+    EXPECT_EQ(letters(board), QString(n, 'm'));
+    EXPECT_EQ(cards(board), rest(board, "U", 'C'));
+    EXPECT_EQ(board.Cuenta, 1);
+    EXPECT_EQ(board.Parar, 0);
+
+    // With a pair shown: nothing else changes; pairs are still judged by their keys.
+    clickCard(board, 2);
+    heard();
+    clickButton(board, "CmdCambiarMinus");
+    EXPECT_EQ(heard().join(' '), "ClickVolver");
+    EXPECT_EQ(letters(board), QString(n, 'm'));
+    EXPECT_EQ(cards(board), rest(board, "UU", 'C'));
     EXPECT_EQ(board.el("TxtCantidad").text(), " 2");
     EXPECT_EQ(board.Parar, 1);
     EXPECT_EQ(running(board).join(' '), "Timer3");
-    wait(800);
+    wait(board.design().find("Timer3")->interval);
     EXPECT_EQ(heard().join(' '), "Pingg");
-    EXPECT_EQ(cards(board), "FFCCCC");
+    EXPECT_EQ(cards(board), rest(board, "FF", 'C'));
 
-    // Pairs are still judged by their keys; a second press changes nothing visible.
     clickCard(board, 4);
-    clickButton(board, "CmdCambiarMinus");
     clickCard(board, 3);
-    EXPECT_EQ(heard().join(' '), "Gups ClickVolver Gups");
-    EXPECT_EQ(letters(board), "mmmmmm");
+    EXPECT_EQ(heard().join(' '), "Gups Gups");
     EXPECT_EQ(running(board).join(' '), "Timer5");
 
     clickButton(board, "CmdVolver");
-    EXPECT_EQ(letters(board), "MMMMMM");
+    EXPECT_EQ(letters(board), QString(n, 'M'));
     EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOff);
+    EXPECT_EQ(cards(board), QString(n, 'C'));
     EXPECT_TRUE(running(board).isEmpty());
 }
 
-TEST_F(LetterCase, AfterTheEndOnlyTheButtonChangesVisibly) {
-    MemoryBoard& board = open("MemoriceVocales1al3");
-    for (int c = 1; c <= 6; ++c) {
+TEST_P(LetterCase, AfterTheEndOnlyTheButtonChangesVisibly) {
+    MemoryBoard& board = open(GetParam());
+    const int n = board.level().cardCount();
+    for (int c = 1; c <= n; ++c) {
         clickCard(board, c);
-        if (c % 2 == 0) wait(800);
+        if (c % 2 == 0) wait(board.design().find(board.level().matchTimer(c))->interval);
     }
     ASSERT_TRUE(board.el("LblMje").visible());
     clickButton(board, "CmdCambiarMinus");
     EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOn);
-    EXPECT_EQ(cards(board), "FFFFFF");
+    EXPECT_EQ(cards(board), QString(n, 'F'));
     EXPECT_TRUE(board.el("LblMje").visible());
-    EXPECT_EQ(board.el("TxtCantidad").text(), " 6");
+    EXPECT_EQ(board.el("TxtCantidad").text(), QStringLiteral(" %1").arg(n));
+    EXPECT_FALSE(board.el("CmdAvanzar").visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Memory, LetterCase,
+                         ::testing::Values("MemoriceVocales1al3", "MemoriceVocales1al4", "MemoriceVocales1al5"));
+
+// The four-pair vowel board designs its faces with the small letters and opens with the capitals all the same; its
+// one unstretched face keeps the letter picture's own size in both cases.
+TEST_F(Engine, TheFourPairVowelsOpenWithCapitalsAndTheirUnstretchedFaceKeepsItsSize) {
+    const ui::WindowDesign& design = ui::designOf("MemoriceVocales1al4");
+    EXPECT_EQ(design.find("ImgA1")->picture->file, design.find("ImgAMin")->picture->file);
+    MemoryBoard& board = open("MemoriceVocales1al4");
+    for (const char* face : {"ImgA1", "ImgE2", "ImgI2", "ImgO1"})
+        EXPECT_EQ(board.el(face).picture(), board.el(QString(face).chopped(1) + "May").picture()) << face;
+    auto size = [&] { return QSize(board.el("ImgI2").widthTwips(), board.el("ImgI2").heightTwips()); };
+    EXPECT_EQ(size(), QSize(2265, 2325));
+    clickCard(board, 6); // ImgI2
+    EXPECT_EQ(size(), QSize(2265, 2325));
+    clickButton(board, "CmdCambiarMinus");
+    EXPECT_EQ(board.el("ImgI2").picture(), board.el("ImgIMin").picture());
+    EXPECT_EQ(size(), QSize(2265, 2325));
+    EXPECT_EQ(board.el("ImgA1").widthTwips(), 2355);
+}
+
+// The five-pair boards without letters carry the switch hidden: designed on, painted off by every load, and its
+// click, which no child can reach, only plays and recolours.
+TEST_F(Engine, AHiddenSwitchIsPaintedOffByEveryLoad) {
+    EXPECT_EQ(ui::designOf("MemoriceFrutas1al5").find("CmdCambiarMinus")->backColor, memory::kSwitchOn);
+    MemoryBoard& board = open("MemoriceFrutas1al5");
+    EXPECT_FALSE(board.el("CmdCambiarMinus").visible());
+    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOff);
+    const ui::Picture before = board.el("ImgA1").picture();
+    board.dispatch("CmdCambiarMinus", ui::Event::Click);
+    EXPECT_EQ(heard().join(' '), "ClickVolver");
+    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOn);
+    EXPECT_FALSE(board.el("CmdCambiarMinus").visible());
+    EXPECT_EQ(board.el("ImgA1").picture(), before);
+    clickButton(board, "CmdVolver");
+    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOff);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
