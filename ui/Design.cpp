@@ -187,6 +187,15 @@ struct Parser {
         return v;
     }
 
+    // "File.wav": the bare name of a WAV file in the Sonido folder.
+    QString sound(const QString& v) const {
+        const QString name = text(v);
+        if (name.isEmpty() || name.contains('/') || name.contains('\\') ||
+            !name.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
+            fail("a sound is the bare name of a WAV file: " + v);
+        return name;
+    }
+
     QStringList commaList(const QString& v) const {
         QStringList out;
         for (const QString& part : split(v))
@@ -206,13 +215,16 @@ struct Parser {
         value.line = lineNo;
         switch (field->type) {
         case FieldType::Text: value.text = text(v); break;
-        case FieldType::Sound:
-            value.text = text(v);
-            if (value.text.isEmpty() || value.text.contains('/') || value.text.contains('\\') ||
-                !value.text.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
-                fail("a sound is the bare name of a WAV file: " + v);
+        case FieldType::Sound: value.text = sound(v); break;
+        case FieldType::Sounds:
+            for (const QString& part : commaList(v)) value.list << sound(part);
+            if (value.list.isEmpty()) fail("expected at least one sound: " + key);
             break;
         case FieldType::Number: value.number = integer(v); break;
+        case FieldType::Numbers:
+            for (const QString& part : commaList(v)) value.numbers.push_back(integer(part));
+            if (value.numbers.empty()) fail("expected at least one number: " + key);
+            break;
         case FieldType::Flag: value.flag = flag(v); break;
         case FieldType::Word:
             if (!field->words.contains(v)) fail(QStringLiteral("%1 is one of %2: %3").arg(key, field->words.join(", "), v));
@@ -329,6 +341,11 @@ bool EngineBlock::flag(const QString& field, bool fallback) const {
 QStringList EngineBlock::list(const QString& field) const {
     auto it = fields.find(field);
     return it == fields.end() ? QStringList() : it->second.list;
+}
+
+std::vector<long long> EngineBlock::numbers(const QString& field) const {
+    auto it = fields.find(field);
+    return it == fields.end() ? std::vector<long long>() : it->second.numbers;
 }
 
 std::vector<std::pair<int, int>> EngineBlock::places(const QString& field) const {
