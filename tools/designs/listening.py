@@ -143,7 +143,8 @@ class Pictures:
         return f"{file}.{ext(fmt)} {fmt} {w}x{h}"
 
     def speaker(self, window: str) -> str:
-        self.row(f"designs/{window}/Parlante.ico", "ICO", 32, 32, "svg tools/pictures/art/speaker.svg", "transparent",
+        # On the window's own light blue, which lies round most of every icon.
+        self.row(f"designs/{window}/Parlante.ico", "ICO", 32, 32, "svg tools/pictures/art/speaker.svg", "#C0C0FF",
                  "colors=16", "Loudspeaker sending out sound waves, 16 colours, shown by every speaker icon")
         return "Parlante.ico ICO 32x32"
 
