@@ -187,12 +187,13 @@ struct Parser {
         return v;
     }
 
+    // "File.wav": the bare name of a WAV file in the Sonido folder.
     QString sound(const QString& v) const {
-        const QString file = text(v);
-        if (file.isEmpty() || file.contains('/') || file.contains('\\') ||
-            !file.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
+        const QString name = text(v);
+        if (name.isEmpty() || name.contains('/') || name.contains('\\') ||
+            !name.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
             fail("a sound is the bare name of a WAV file: " + v);
-        return file;
+        return name;
     }
 
     QStringList commaList(const QString& v) const {
@@ -220,6 +221,10 @@ struct Parser {
             if (value.list.isEmpty()) fail("expected at least one sound: " + key);
             break;
         case FieldType::Number: value.number = integer(v); break;
+        case FieldType::Numbers:
+            for (const QString& part : commaList(v)) value.numbers.push_back(integer(part));
+            if (value.numbers.empty()) fail("expected at least one number: " + key);
+            break;
         case FieldType::Flag: value.flag = flag(v); break;
         case FieldType::Word:
             if (!field->words.contains(v)) fail(QStringLiteral("%1 is one of %2: %3").arg(key, field->words.join(", "), v));
@@ -338,6 +343,11 @@ bool EngineBlock::flag(const QString& field, bool fallback) const {
 QStringList EngineBlock::list(const QString& field) const {
     auto it = fields.find(field);
     return it == fields.end() ? QStringList() : it->second.list;
+}
+
+std::vector<long long> EngineBlock::numbers(const QString& field) const {
+    auto it = fields.find(field);
+    return it == fields.end() ? std::vector<long long>() : it->second.numbers;
 }
 
 std::vector<std::pair<int, int>> EngineBlock::places(const QString& field) const {

@@ -81,8 +81,9 @@ struct ElementDesign {
 enum class FieldType {
     Text,     // "quoted text"
     Sound,    // "File.wav": a bare file name in the Sonido folder
-    Sounds,   // sounds, separated by commas: "Azul.wav", "Rojo.wav"
+    Sounds,   // sounds, separated by commas: "Rana.wav", "Pato.wav"
     Number,   // a whole number
+    Numbers,  // whole numbers, separated by commas: 100, 170, 240
     Flag,     // True or False
     Word,     // one of the words the declaration lists
     Words,    // bare words, separated by commas: Loro, Pajaro, Perro
@@ -113,7 +114,8 @@ struct FieldValue {
     QString text;      // Text, Sound, Word, Element
     long long number = 0;
     bool flag = false;
-    QStringList list;  // Words, Elements, Sounds
+    QStringList list;               // Words, Elements, Sounds
+    std::vector<long long> numbers; // Numbers
     std::vector<std::pair<int, int>> places;
 };
 
@@ -129,6 +131,7 @@ struct EngineBlock {
     long long number(const QString& field, long long fallback = 0) const;
     bool flag(const QString& field, bool fallback = false) const;
     QStringList list(const QString& field) const;
+    std::vector<long long> numbers(const QString& field) const;
     std::vector<std::pair<int, int>> places(const QString& field) const;
 };
 

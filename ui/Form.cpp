@@ -188,6 +188,13 @@ void Form::load() {
     std::stable_sort(tabbed.begin(), tabbed.end(),
                      [](Control* a, Control* b) { return a->design().tabIndex < b->design().tabIndex; });
     for (size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(tabbed[i - 1]->widget_, tabbed[i]->widget_);
+    // The window opens with the focus on the first element of the design's tab order that takes the focus.
+    for (Control* c : tabbed) {
+        if (c->design().tabIndex >= 0 && (c->widget_->focusPolicy() & Qt::TabFocus)) {
+            c->widget_->setFocus();
+            break;
+        }
+    }
     window_->buildMenus();
     window_->adjustSize();
     // Timers enabled in the design count from now; none can tick before the running handler returns.

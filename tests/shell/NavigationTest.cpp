@@ -72,8 +72,7 @@ protected:
         RuntimeTest::SetUp();
         app::initRuntime();
         for (const char* name : {"VaritaMagica.wav", "ClickPen.wav", "ClickSalir.wav", "ClickVolver.wav"}) addSound(name);
-        for (const char* name : {"MemoriceAnimales1al3", "SonidoAnimales"})
-            forms().add(name, [name] { return std::make_unique<Juego>(QString::fromLatin1(name)); });
+        forms().add("MemoriceAnimales1al3", [] { return std::make_unique<Juego>("MemoriceAnimales1al3"); });
         for (const char* name : {"CadenaA", "CadenaB"}) // a chain of two levels, as their designs give it
             forms().add(name, [name] { return std::make_unique<Juego>(QString::fromLatin1(name), true); });
     }
@@ -169,7 +168,7 @@ TEST_F(Navigation, ItemsOfGamesNotYetBuiltAreDisabled) {
         EXPECT_EQ(c->enabled(), built) << c->name().toStdString();
         EXPECT_EQ(c->action()->isEnabled(), built) << c->name().toStdString();
     }
-    EXPECT_TRUE(m.el("MnuSonidoAnimales").enabled()); // stood in for by the tests
+    EXPECT_TRUE(m.el("MnuSonidoAnimales").enabled()); // its game is part of the program
 }
 
 TEST_F(Navigation, AnItemCaptionsItsWindowAndShowsItSilentlyWithoutRestartingIt) {
@@ -184,8 +183,9 @@ TEST_F(Navigation, AnItemCaptionsItsWindowAndShowsItSilentlyWithoutRestartingIt)
     EXPECT_EQ(board.caption(), "Memorice Animales 1 al 3 - " + kNombre + " ");
     EXPECT_EQ(board.estado, "jugando");
     EXPECT_EQ(board.loads, 1);
-    choose("MnuSonidoAnimales");
-    EXPECT_EQ(juego("SonidoAnimales").caption(), "Sonidos de Animales - " + kNombre + " ");
+    choose("MnuSonidoAnimales"); // a game window of the program: its load routine plays nothing either
+    EXPECT_TRUE(forms().byName("SonidoAnimales").isShown());
+    EXPECT_EQ(forms().byName("SonidoAnimales").caption(), "Sonidos de Animales - " + kNombre + " ");
     EXPECT_TRUE(sound.played.empty());
 }
 

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "games/listening/Balloons.h"
+
+#include "games/kit/GameButtons.h"
+#include "games/kit/Sounds.h"
+#include "ui/Units.h"
+
+namespace listening {
+
+using kit::play;
+using ui::Event;
+
+int BalloonLevel::indexOf(const QString& balloon) const {
+    for (int i = 0; i < count(); ++i)
+        if (balloons[i].compare(balloon, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+const ui::EngineDeclaration& balloonDeclaration() {
+    using ui::FieldType;
+    static const ui::EngineDeclaration declaration{QStringLiteral("Balloons"),
+                                                   {
+                                                       {QStringLiteral("Balloons"), FieldType::Elements, true, {}},
+                                                       {QStringLiteral("Columns"), FieldType::Numbers, true, {}},
+                                                       {QStringLiteral("Steps"), FieldType::Numbers, true, {}},
+                                                       {QStringLiteral("Colours"), FieldType::Sounds, true, {}},
+                                                       {QStringLiteral("TickOrder"), FieldType::Elements, true, {}},
+                                                       {QStringLiteral("StartTop"), FieldType::Number, true, {}},
+                                                   }};
+    return declaration;
+}
+
+BalloonLevel balloonLevel(const ui::WindowDesign& design) {
+    const ui::EngineBlock& data = design.engine;
+    BalloonLevel l;
+    l.balloons = data.list(QStringLiteral("Balloons"));
+    for (long long v : data.numbers(QStringLiteral("Columns"))) l.columns.push_back(static_cast<int>(v));
+    for (long long v : data.numbers(QStringLiteral("Steps"))) l.steps.push_back(static_cast<int>(v));
+    l.colours = data.list(QStringLiteral("Colours"));
+    l.tickOrder = data.list(QStringLiteral("TickOrder"));
+    l.startTop = static_cast<int>(data.number(QStringLiteral("StartTop")));
+    bool fits = l.columns.size() == static_cast<size_t>(l.count()) && l.steps.size() == l.columns.size() &&
+                l.colours.size() == l.balloons.size() && l.tickOrder.size() == l.balloons.size();
+    for (const QString& b : l.tickOrder) fits = fits && l.indexOf(b) >= 0;
+    if (!fits)
+        throw ui::DesignError(QStringLiteral("%1.form:%2: every balloon needs a column, a step and a colour, and the "
+                                             "tick order names each balloon once")
+                                  .arg(design.name)
+                                  .arg(data.line)
+                                  .toStdString());
+    return l;
+}
+
+int risen(int top, int step, int h) {
+    if (h <= 0) return top;
+    return (top - step + h) % h;
+}
+
+BalloonWindow::BalloonWindow(const QString& name) : Form(name), level_(balloonLevel(design())) {
+    kit::GameButtons buttons;
+    buttons.beforeRestartSound = [this] { el(QStringLiteral("CmdSonidoColores")).setBackColor(kColoursOff); };
+    kit::bindGameButtons(*this, buttons);
+    on(QStringLiteral("CmdSonidoColores"), Event::Click, [this] { CmdSonidoColores_Click(); });
+    on(QStringLiteral("Timer1"), Event::Timer, [this] { Timer1_Timer(); });
+    for (int i = 0; i < level_.count(); ++i) on(level_.balloons[i], Event::Click, [this, i] { Balloon_Click(i); });
+}
+
+void BalloonWindow::Form_Load() {
+    Sonido = false;
+    Puntaje = 0;
+    el(QStringLiteral("LblGanador")).setVisible(false);
+    el(QStringLiteral("LblResultado")).setCaption(QString());
+    for (const QString& b : level_.balloons) el(b).setVisible(true);
+    for (int i = 0; i < level_.count(); ++i) el(level_.balloons[i]).move(level_.columns[i], level_.startTop);
+    Timer1_Timer();
+}
+
+void BalloonWindow::Timer1_Timer() {
+    for (const QString& b : level_.tickOrder) {
+        const int i = level_.indexOf(b);
+        const int h = ScaleHeight(); // the client height as it is at this step
+        ui::Control& balloon = el(b);
+        balloon.move(level_.columns[i], risen(balloon.top(), level_.steps[i], h));
+    }
+}
+
+void BalloonWindow::Balloon_Click(int i) {
+    el(level_.balloons[i]).setVisible(false);
+    if (Sonido) play(level_.colours[i]);
+    GloboReventado();
+}
+
+void BalloonWindow::GloboReventado() {
+    play(QStringLiteral("Plop.wav"));
+    Puntaje = Puntaje + 1;
+    el(QStringLiteral("LblResultado")).setCaption(ui::plainText(Puntaje));
+    if (Puntaje == kWinningScore) {
+        el(QStringLiteral("LblGanador")).setVisible(true);
+        play(QStringLiteral("Excelente.wav"));
+    }
+}
+
+void BalloonWindow::CmdSonidoColores_Click() {
+    el(QStringLiteral("CmdSonidoColores")).setBackColor(kColoursOn);
+    play(QStringLiteral("ClickVolver.wav"));
+    Sonido = true;
+}
+
+} // namespace listening

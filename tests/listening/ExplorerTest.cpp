@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The animal-sound explorer: a small picture's big picture, cry, message and (with the names on) spoken name in
+// their order, the eagle's exception, putting the big picture away, labels and icons, the silent names switch, the
+// restart and a new opening; and the stacking that decides which element a click reaches.
+#include "games/listening/SoundExplorer.h"
+#include "tests/listening/ListeningFixture.h"
+
+using namespace listening_tests;
+using listening::SoundExplorer;
+
+namespace {
+
+class Explorer : public Listening {
+protected:
+    SoundExplorer& explorer() { return open<SoundExplorer>("SonidoAnimales"); }
+    // The big pictures shown, by animal index.
+    static std::vector<int> bigShown(SoundExplorer& w) {
+        std::vector<int> out;
+        for (int i = 0; i < w.level().count(); ++i)
+            if (w.el(w.level().bigPictures[i]).visible()) out.push_back(i);
+        return out;
+    }
+    static int indexOf(SoundExplorer& w, const char* small) {
+        return static_cast<int>(w.level().pictures.indexOf(QString::fromLatin1(small)));
+    }
+    // What each sound of the next click hears about the message: the sound and whether LblMensaje was shown.
+    QStringList soundsWithMessage(SoundExplorer& w, const char* element) {
+        QStringList out;
+        sound.during = [&](const QString& file) {
+            out << file.toLower() + (w.el("LblMensaje").visible() ? " +message" : "");
+        };
+        click(w, element);
+        sound.during = nullptr;
+        sound.played.clear();
+        return out;
+    }
+};
+
+TEST_F(Explorer, OpensWithNoBigPictureNoMessageAndTheNamesOff) {
+    SoundExplorer& w = explorer();
+    ASSERT_EQ(w.level().count(), 20);
+    EXPECT_TRUE(bigShown(w).empty());
+    EXPECT_FALSE(w.el("LblMensaje").visible());
+    EXPECT_FALSE(w.SonidoNombres);
+    EXPECT_EQ(w.el("CmdActivarSonido").backColor(), listening::kNamesOff);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_TRUE(w.el(w.level().pictures[i]).visible());
+        EXPECT_TRUE(w.el(w.level().labels[i]).visible());
+        EXPECT_TRUE(w.el(w.level().icons[i]).visible());
+    }
+    EXPECT_EQ(w.caption(), "Sonidos de Animales ");
+}
+
+TEST_F(Explorer, ASmallPictureShowsItsBigPictureAndPlaysItsCryThenItsNameOnceTheNamesAreOn) {
+    SoundExplorer& w = explorer();
+    EXPECT_EQ(soundsWithMessage(w, "ImgCabrito"), QStringList{"cabrito.wav"});
+    EXPECT_EQ(bigShown(w), std::vector<int>{indexOf(w, "ImgCabrito")});
+    EXPECT_TRUE(w.el("LblMensaje").visible());
+
+    click(w, "CmdActivarSonido");
+    EXPECT_TRUE(heard().isEmpty()); // the switch is silent
+    EXPECT_EQ(w.el("CmdActivarSonido").backColor(), listening::kNamesOn);
+    click(w, "CmdActivarSonido");
+    EXPECT_TRUE(w.SonidoNombres);
+    EXPECT_EQ(w.el("CmdActivarSonido").backColor(), listening::kNamesOn);
+
+    // Another small picture replaces the big one (a small picture the big one leaves uncovered); the message
+    // shows after the cry and before the name, the eagle's only after both.
+    EXPECT_EQ(soundsWithMessage(w, "ImgLeon"), (QStringList{"leon3.wav +message", "pleon.wav +message"}));
+    EXPECT_EQ(bigShown(w), std::vector<int>{indexOf(w, "ImgLeon")});
+    click(w, "ImgLeonGrande");
+    EXPECT_EQ(soundsWithMessage(w, "ImgBuho"), (QStringList{"buho.wav", "pbuho.wav +message"}));
+    click(w, "ImgBuhoGrande");
+    EXPECT_EQ(soundsWithMessage(w, "ImgAguila"), (QStringList{"aguila.wav", "paguila.wav"}));
+    EXPECT_TRUE(w.el("LblMensaje").visible());
+    EXPECT_EQ(bigShown(w), std::vector<int>{indexOf(w, "ImgAguila")});
+}
+
+TEST_F(Explorer, EveryAnimalPlaysItsOwnCryAndName) {
+    SoundExplorer& w = explorer();
+    click(w, "CmdActivarSonido");
+    const listening::ExplorerLevel& l = w.level();
+    for (int i = 0; i < l.count(); ++i) {
+        w.Small_Click(i);
+        EXPECT_EQ(heard(), (QStringList{l.cries[i].toLower(), l.names[i].toLower()})) << i;
+        EXPECT_EQ(bigShown(w), std::vector<int>{i});
+        // A click on the big picture, where it lies over the small pictures, puts it and the message away.
+        click(w, l.bigPictures[i]);
+        EXPECT_TRUE(heard().isEmpty());
+        EXPECT_TRUE(bigShown(w).empty());
+        EXPECT_FALSE(w.el("LblMensaje").visible());
+    }
+}
+
+TEST_F(Explorer, LabelsAndIconsSpeakTheNameWithTheNamesOffOrOnAndChangeNothing) {
+    SoundExplorer& w = explorer();
+    w.Small_Click(indexOf(w, "ImgLobo"));
+    heard();
+    for (bool on : {false, true}) {
+        if (on) click(w, "CmdActivarSonido");
+        click(w, "LblMono");
+        click(w, "ImgPMono");
+        EXPECT_EQ(heard(), (QStringList{"pchimpance.wav", "pchimpance.wav"}));
+        EXPECT_EQ(bigShown(w), std::vector<int>{indexOf(w, "ImgLobo")});
+        EXPECT_TRUE(w.el("LblMensaje").visible());
+    }
+}
+
+TEST_F(Explorer, RestartTurnsTheNamesOffBetweenItsClickAndTheReloadAndSoDoesANewOpening) {
+    SoundExplorer& w = explorer();
+    click(w, "CmdActivarSonido");
+    w.Small_Click(indexOf(w, "ImgGato"));
+    heard();
+    std::vector<ui::OleColor> colourDuringClick;
+    sound.during = [&](const QString&) { colourDuringClick.push_back(w.el("CmdActivarSonido").backColor()); };
+    click(w, "CmdVolver");
+    sound.during = nullptr;
+    EXPECT_EQ(heard(), QStringList{"clickvolver.wav"});
+    EXPECT_EQ(colourDuringClick, std::vector<ui::OleColor>{listening::kNamesOn});
+    EXPECT_EQ(w.el("CmdActivarSonido").backColor(), listening::kNamesOff);
+    EXPECT_FALSE(w.SonidoNombres);
+    EXPECT_TRUE(bigShown(w).empty());
+    EXPECT_FALSE(w.el("LblMensaje").visible());
+    click(w, "ImgGato");
+    EXPECT_EQ(heard(), QStringList{"gato.wav"});
+
+    // Closed with the names on and a big picture up, then opened again.
+    click(w, "CmdActivarSonido");
+    click(w, "CmdSalir");
+    EXPECT_EQ(heard(), QStringList{"clicksalir.wav"});
+    EXPECT_FALSE(w.isLoaded());
+    explorer();
+    EXPECT_FALSE(w.SonidoNombres);
+    EXPECT_EQ(w.el("CmdActivarSonido").backColor(), listening::kNamesOff);
+    EXPECT_TRUE(bigShown(w).empty());
+    EXPECT_FALSE(w.el("LblMensaje").visible());
+}
+
+TEST_F(Explorer, StackingDecidesWhatAClickReaches) {
+    SoundExplorer& w = explorer();
+    const ui::WindowDesign& d = w.design();
+    const listening::ExplorerLevel& l = w.level();
+    const auto at = [&d](const QString& name) {
+        for (size_t i = 0; i < d.elements.size(); ++i)
+            if (d.elements[i].name == name) return static_cast<int>(i);
+        return -1;
+    };
+    const QStringList pictureInFront{"ImgChancho", "ImgPato", "ImgLoro", "ImgPajaro"};
+    for (int i = 0; i < l.count(); ++i) {
+        SCOPED_TRACE(l.pictures[i].toStdString());
+        for (const QStringList* others : {&l.pictures, &l.labels, &l.icons})
+            for (const QString& other : *others) EXPECT_LT(at(l.bigPictures[i]), at(other)); // big in front of all
+        EXPECT_LT(at(l.bigPictures[i]), at("LblMensaje"));
+        EXPECT_LT(at(l.icons[i]), at(l.labels[i]));
+        EXPECT_LT(at(l.icons[i]), at(l.pictures[i]));
+        EXPECT_EQ(at(l.pictures[i]) < at(l.labels[i]), pictureInFront.contains(l.pictures[i]));
+    }
+    // The owl's big picture keeps its picture's own size inside its border.
+    EXPECT_FALSE(d.find("ImgBuhoGrande")->stretch);
+    EXPECT_EQ(w.el("ImgBuhoGrande").width(), 3060);
+    EXPECT_EQ(w.el("ImgBuhoGrande").height(), 3750);
+
+    // Real clicks where elements overlap: the label over the dog's lowest strip, the icon over the label's end
+    // and over the dog's corner.
+    const QRect dog = ui::pixelRect(w.el("ImgPerro"));
+    clickPoint(w, QPoint(dog.left() + 4, dog.bottom() - 2));
+    EXPECT_EQ(heard(), QStringList{"pperro.wav"});
+    const QRect icon = ui::pixelRect(w.el("ImgPPerro"));
+    clickPoint(w, QPoint(icon.left() + 2, icon.top() + 2));
+    EXPECT_EQ(heard(), QStringList{"pperro.wav"});
+    EXPECT_TRUE(bigShown(w).empty());
+    clickPoint(w, QPoint(dog.left() + 4, dog.top() + 4));
+    EXPECT_EQ(heard(), QStringList{"zperro.wav"});
+    // A shown big picture covers the small pictures beneath it.
+    const QRect big = ui::pixelRect(w.el("ImgPerroGrande"));
+    const QRect owl = ui::pixelRect(w.el("ImgBuho"));
+    ASSERT_TRUE(big.intersects(owl));
+    clickPoint(w, big.intersected(owl).center());
+    EXPECT_TRUE(heard().isEmpty());
+    EXPECT_TRUE(bigShown(w).empty());
+    clickPoint(w, big.intersected(owl).center());
+    EXPECT_EQ(heard(), QStringList{"buho.wav"});
+}
+
+} // namespace

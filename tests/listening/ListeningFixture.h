@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Shared by the listening tests: the program's windows with every sound of the Sonido folder, real clicks on
+// elements and on points of the client area, and the sounds heard since the last look.
+#pragma once
+
+#include "app/Application.h"
+#include "tests/support/Fixture.h"
+#include "ui/Design.h"
+#include "ui/Random.h"
+#include "ui/Widgets.h"
+
+#include <QDir>
+#include <QStringList>
+#include <QTest>
+#include <QWindow>
+
+namespace listening_tests {
+
+// The windows of the program whose design names `engine`, in name order.
+inline QStringList windowsOf(const char* engine) {
+    QStringList out;
+    for (const QString& name : ui::embeddedDesignNames())
+        if (ui::declaredEngine(name) == QLatin1String(engine)) out << name;
+    return out;
+}
+
+class Listening : public testing_support::RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        app::initRuntime();
+        // Every sound the program has, so that each window's own spelling resolves as it does in the program.
+        const QDir real(qEnvironmentVariable("VOSTREMI_SOURCE_DIR") + QStringLiteral("/Sonido"));
+        for (const QString& name : real.entryList({QStringLiteral("*.wav")}, QDir::Files)) addSound(name);
+        ui::resetRandom();
+    }
+
+    template <class T> T& open(const QString& name) {
+        T& f = forms().get<T>(name);
+        f.Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.hWnd()));
+        settle();
+        sound.played.clear();
+        return f;
+    }
+
+    // A real click at a point of the client area (pixels): it reaches whatever lies in front there.
+    static void clickPoint(ui::Form& f, QPoint at) {
+        ui::FormWindow* w = f.hWnd();
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, w->canvas()->mapTo(w, at));
+        settle();
+    }
+    static void click(ui::Form& f, const QString& element) {
+        ui::Control& c = f.el(element);
+        if (c.widget()) {
+            QTest::mouseClick(c.widget(), Qt::LeftButton);
+            settle();
+        } else {
+            clickPoint(f, ui::pixelRect(c).center());
+        }
+    }
+    void wait(int ms) {
+        clock.advance(ms);
+        settle();
+    }
+
+    // The sounds heard since the last call, in lower case (the player finds a file whatever the case it is
+    // named in, and reports the folder's own spelling).
+    QStringList heard() {
+        QStringList out;
+        for (const QString& f : sound.played) out << f.toLower();
+        sound.played.clear();
+        return out;
+    }
+};
+
+} // namespace listening_tests
