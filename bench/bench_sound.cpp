@@ -115,7 +115,7 @@ int gapMode(int sounds) {
         for (int i = 0; i < sounds; ++i) {
             QElapsedTimer timer;
             timer.start();
-            player.playFile(i % 2 ? low : high);
+            player.playFile(QFile::encodeName(i % 2 ? low : high));
             blocks.push_back(millisecondsOf(timer) - 100.0);
         }
     } // closing the device closes the recording

@@ -95,7 +95,7 @@ TEST_F(PathRule, ProgramFolders) {
 // Records the calls of ReproducirSonido in order.
 class Recorder : public sound::Backend {
   public:
-    void playFile(const QString& path) override { calls.push_back("play " + path.toStdString()); }
+    void playFile(const QByteArray& file) override { calls.push_back("play " + file.toStdString()); }
     std::vector<std::string> calls;
 };
 

@@ -28,8 +28,8 @@ TEST(SdlOutput, SoundsArePlayedWholeAndInOrder) {
     ASSERT_TRUE(soundtest::writeFile(second, soundtest::pcmWav(44100, 2, 8820, -9000)));
     {
         sound::SdlPlayer player;
-        player.playFile(first);
-        player.playFile(second);
+        player.playFile(QFile::encodeName(first));
+        player.playFile(QFile::encodeName(second));
     } // closing the device closes the recording
 
     QFile file(recording);
