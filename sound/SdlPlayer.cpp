@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -217,6 +218,7 @@ void SdlPlayer::startWorker() {
 }
 
 void SdlPlayer::work() {
+    pthread_setname_np(pthread_self(), "vostremi-sound");
     std::unique_lock lock(mutex_);
     for (;;) {
         if (quitAfterFailure_) {
