@@ -164,6 +164,13 @@ void SdlPlayer::feed(void* player, std::uint8_t* out, int length) {
     if (startedOne) p.fed_.notify_all();
 }
 
+std::int64_t SdlPlayer::pendingBytes() const {
+    std::lock_guard lock(feedMutex_);
+    std::int64_t pending = 0;
+    for (const auto& q : queue_) pending += q->clip.length() - q->position;
+    return pending;
+}
+
 std::int64_t SdlPlayer::framesTaken() const {
     std::lock_guard lock(feedMutex_);
     return takenBytes_ / kBytesPerFrame;
@@ -230,7 +237,16 @@ void SdlPlayer::work() {
             prepareAsked_ = false;
             if (state_ == State::Closed && openLocked()) closeAt_ = Clock::now() + kPreparedHold;
         } else if (stopping_) {
-            if (state_ == State::Open) closeLocked();
+            if (state_ == State::Open) {
+                // The program ends right after its last sound (the click of "Finalizar"): a device behind the
+                // sound's clock gets to play its end, as long as it keeps taking frames.
+                for (std::int64_t pending = pendingBytes(); pending > 0; pending = pendingBytes()) {
+                    const std::int64_t taken = framesTaken();
+                    std::this_thread::sleep_for(durationOf(pending / kBytesPerFrame + kFrames));
+                    if (framesTaken() == taken) break;
+                }
+                closeLocked();
+            }
             return;
         } else if (state_ == State::Open && !playing_) {
             const Clock::time_point now = Clock::now();
@@ -240,11 +256,7 @@ void SdlPlayer::work() {
             }
             // A device behind the sound's own clock is still playing its end: it gets the time that end lasts,
             // for as long as it keeps taking frames.
-            std::int64_t pending = 0;
-            {
-                std::lock_guard feedLock(feedMutex_);
-                for (const auto& q : queue_) pending += q->clip.length() - q->position;
-            }
+            const std::int64_t pending = pendingBytes();
             const std::int64_t taken = framesTaken();
             if (pending > 0 && taken != takenAtLastLook_) {
                 takenAtLastLook_ = taken;

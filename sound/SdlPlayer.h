@@ -68,6 +68,7 @@ class SdlPlayer : public Backend {
     void startWorker();
     void work();
     std::int64_t framesTaken() const;
+    std::int64_t pendingBytes() const; // of sound the device has not yet taken
 
     // Guards the state, the device and every SDL call; the worker holds it while it opens or closes.
     mutable std::mutex mutex_;

@@ -175,12 +175,8 @@ void Form::load() {
         }
         if (c.widget_) c.changed();
     }
-    // Keyboard focus follows TabIndex.
-    std::vector<Control*> tabbed;
-    for (const auto& c : controls_)
-        if (c->widget_) tabbed.push_back(c.get());
-    std::stable_sort(tabbed.begin(), tabbed.end(),
-                     [](Control* a, Control* b) { return a->design().tabIndex < b->design().tabIndex; });
+    // Keyboard focus follows TabIndex, through every windowed element (picture boxes too).
+    const std::vector<Control*> tabbed = tabOrder();
     for (size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(tabbed[i - 1]->widget_, tabbed[i]->widget_);
     window_->buildMenus();
     window_->adjustSize();
@@ -216,9 +212,29 @@ void Form::Show() {
             window_->move(avail.center() - QPoint(size.width() / 2, size.height() / 2));
         }
         window_->show();
+        focusFirstInTabOrder();
     }
     window_->raise();
     window_->activateWindow();
+}
+
+std::vector<Control*> Form::tabOrder() const {
+    std::vector<Control*> tabbed;
+    for (const auto& c : controls_)
+        if (c->widget_) tabbed.push_back(c.get());
+    std::stable_sort(tabbed.begin(), tabbed.end(),
+                     [](Control* a, Control* b) { return a->design().tabIndex < b->design().tabIndex; });
+    return tabbed;
+}
+
+void Form::focusFirstInTabOrder() {
+    for (Control* c : tabOrder()) {
+        QWidget* w = c->widget_;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window_) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void Form::setCaption(const QString& caption) {
