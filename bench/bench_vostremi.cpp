@@ -2,10 +2,12 @@
 // The program's own start-up (the same steps as app/main.cpp) with the start-up probe on the application.
 #include "app/Application.h"
 #include "bench/ExposeProbe.h"
+#include "sound/modPlay.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    sound::prepare(); // the audio device starts on its own thread while Qt starts and the designs load
     QApplication application(argc, argv);
     bench::installExposeProbe();
     QApplication::setQuitOnLastWindowClosed(false);

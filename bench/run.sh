@@ -4,16 +4,20 @@
 # percentile of the time from process start to the first exposed (and painted) window, the median peak RSS, and the
 # ratios vostremi/minimal.
 #
-#   bench/run.sh [build-dir] [runs] [xcb|offscreen|both]
+#   bench/run.sh [build-dir] [runs] [xcb|offscreen|both] [silent|sonido]
 #     build-dir  a release build with the bench targets built (default: <repository>/build)
 #     runs       measured runs of each program (default 20), after one unmeasured warm-up run of each
 #     platform   xcb: a private Xvfb (default); offscreen: Qt's offscreen platform; both: one after the other
+#     sounds     silent: no Sonido folder beside the program (default); sonido: a copy of the program beside a copy
+#                of the repository's Sonido folder, so that the welcome sound is looked for and SDL audio is started
+#                with whatever driver SDL picks on this machine (SDL_AUDIODRIVER is unset)
 set -euo pipefail
 
 REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=$(realpath "${1:-$REPO/build}")
 RUNS=${2:-20}
 PLATFORMS=${3:-xcb}
+SOUNDS=${4:-silent}
 BIN=$BUILD/bench
 
 [[ $RUNS =~ ^[1-9][0-9]*$ ]] || { echo "runs must be a positive number, got '$RUNS'" >&2; exit 2; }
@@ -22,6 +26,7 @@ xcb | offscreen) ;;
 both) PLATFORMS='xcb offscreen' ;;
 *) echo "platform must be xcb, offscreen or both, got '$PLATFORMS'" >&2; exit 2 ;;
 esac
+[[ $SOUNDS == silent || $SOUNDS == sonido ]] || { echo "sounds must be silent or sonido, got '$SOUNDS'" >&2; exit 2; }
 for program in bench_run bench_vostremi bench_minimal; do
     if [[ ! -x $BIN/$program ]]; then
         echo "$BIN/$program is missing: cmake --build $BUILD --target bench_run bench_vostremi bench_minimal" >&2
@@ -49,13 +54,22 @@ trap 'exit 130' INT TERM
 mkdir -m 700 "$WORK/run"
 export XDG_RUNTIME_DIR=$WORK/run
 unset SDL_AUDIODRIVER
+PROGRAM_DIR=$BIN
+if [[ $SOUNDS == sonido ]]; then
+    PROGRAM_DIR=$WORK/program
+    mkdir "$PROGRAM_DIR"
+    cp "$BIN/bench_vostremi" "$PROGRAM_DIR/"
+    cp -r "$REPO/Sonido" "$PROGRAM_DIR/"
+fi
 
 # shellcheck source=../tests/support/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/xvfb.sh"
 
-run_one() { # run_one <platform> <vostremi|minimal> [<results file>]: one start, from a folder without Sonido
+run_one() { # run_one <platform> <vostremi|minimal> [<results file>]: one start
     local line
-    if ! line=$(cd "$WORK" && QT_QPA_PLATFORM=$1 timeout 30 "$BIN/bench_run" "$BIN/bench_$2" 2>>"$WORK/stderr.log"); then
+    local program=$BIN/bench_$2
+    [[ $2 == minimal ]] || program=$PROGRAM_DIR/bench_$2
+    if ! line=$(cd "$WORK" && QT_QPA_PLATFORM=$1 timeout 30 "$BIN/bench_run" "$program" 2>>"$WORK/stderr.log"); then
         echo "bench_$2 on $1 failed; its messages:" >&2
         cat "$WORK/stderr.log" >&2
         exit 1
@@ -88,7 +102,7 @@ print("  %-18s %9.2fx %9.2fx %14.2fx" % ("vostremi/minimal", *ratio))
 EOF
 }
 
-echo "$(date -u '+%Y-%m-%d %H:%M UTC'); $(nproc) CPUs, $(sed -n 's/^model name[^:]*: //p' /proc/cpuinfo | head -1)"
+echo "$(date -u '+%Y-%m-%d %H:%M UTC'); $(nproc) CPUs, $(sed -n 's/^model name[^:]*: //p' /proc/cpuinfo | head -1); sounds: $SOUNDS"
 for platform in $PLATFORMS; do
     if [[ $platform == xcb && -z $XVFB_PID ]]; then start_xvfb || { echo "no free display among :90..:99 for Xvfb" >&2; exit 1; }; fi
     run_one "$platform" vostremi # warm-up: page cache, font cache

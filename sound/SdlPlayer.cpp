@@ -5,7 +5,12 @@
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace sound {
 namespace {
@@ -16,10 +21,11 @@ void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 void ignoreSdlLog(void*, int, SDL_LogPriority, const char*) {}
 
 constexpr int kBytesPerFrame = SdlPlayer::kChannels * 2;
-constexpr Uint64 kBytesPerSecond = Uint64(SdlPlayer::kFrequency) * kBytesPerFrame;
 // A device that stops consuming (lost in the middle of a sound) must not hang the program: past the sound's
 // own length plus this margin the rest is dropped.
-constexpr Uint64 kStallMarginMs = 2000;
+constexpr auto kStallMargin = std::chrono::milliseconds(2000);
+// After prepare, the device waits this long for the first sound before it is closed again.
+constexpr auto kPreparedHold = std::chrono::milliseconds(5000);
 
 // A header may claim anything: one corrupt byte of the rate makes a short file last for minutes, and the player
 // blocks for as long as the sound lasts. A format outside what sound cards play is taken for an unreadable file.
@@ -32,6 +38,30 @@ bool playableFormat(const SDL_AudioSpec& spec) {
            SDL_AUDIO_BITSIZE(spec.format) != 0;
 }
 
+std::chrono::nanoseconds durationOf(std::int64_t frames) {
+    return std::chrono::nanoseconds(frames * 1'000'000'000 / SdlPlayer::kFrequency);
+}
+
+// Opens a regular file for reading; anything else (a FIFO, a device, a folder), even one put in the file's place
+// after it was found, is refused without waiting for it.
+SDL_RWops* openRegularFile(const QByteArray& file) {
+    const int fd = ::open(file.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* stream = fdopen(fd, "rb");
+    if (!stream) {
+        ::close(fd);
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromFP(stream, SDL_TRUE);
+    if (!rw) std::fclose(stream);
+    return rw;
+}
+
 // One loaded WAV file in the device format; frees what it holds when it goes out of scope.
 class Clip {
   public:
@@ -41,8 +71,10 @@ class Clip {
     }
 
     bool load(const QByteArray& file) {
+        SDL_RWops* rw = openRegularFile(file);
+        if (!rw) return false;
         SDL_AudioSpec spec;
-        if (!SDL_LoadWAV(file.constData(), &spec, &wav_, &wavLength_)) return false;
+        if (!SDL_LoadWAV_RW(rw, 1, &spec, &wav_, &wavLength_)) return false;
         if (!playableFormat(spec) || wavLength_ == 0) return false;
         SDL_AudioCVT cvt;
         const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
@@ -78,16 +110,74 @@ class Clip {
 
 } // namespace
 
+// One sound handed to the device, and how far the device has taken it.
+struct SdlPlayer::Queued {
+    Clip clip;
+    std::uint32_t position = 0; // bytes taken
+    bool started = false;
+    Clock::time_point firstTaken{}; // the buffer that took its first frames
+    std::uint32_t offset = 0;       // bytes of that buffer before them
+    bool done() const { return position == clip.length(); }
+};
+
+SdlPlayer::SdlPlayer() = default;
+
 SdlPlayer::~SdlPlayer() {
-    if (state_ != State::Open) return;
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) {
+        worker_.join(); // the worker closes what is open
+        return;
+    }
+    std::lock_guard lock(mutex_);
+    if (state_ == State::Open) closeLocked();
 }
 
-bool SdlPlayer::ensureOpen() {
-    if (state_ != State::Closed) return state_ == State::Open;
-    state_ = State::Failed;
+void SdlPlayer::feed(void* player, std::uint8_t* out, int length) {
+    auto& p = *static_cast<SdlPlayer*>(player);
+    const std::uint32_t size = std::uint32_t(length);
+    std::uint32_t written = 0;
+    bool startedOne = false;
+    {
+        std::lock_guard lock(p.feedMutex_);
+        const Clock::time_point now = Clock::now();
+        for (const auto& q : p.queue_) {
+            if (written == size) break;
+            const std::uint32_t left = q->clip.length() - q->position;
+            if (left == 0) continue;
+            if (!q->started) {
+                q->started = startedOne = true;
+                q->firstTaken = now;
+                q->offset = written;
+            }
+            const std::uint32_t given = std::min(size - written, left);
+            std::memcpy(out + written, q->clip.data() + q->position, given);
+            q->position += given;
+            written += given;
+        }
+        p.takenBytes_ += written;
+    }
+    std::memset(out + written, 0, size - written); // signed 16-bit silence
+    if (startedOne) p.fed_.notify_all();
+}
 
+std::int64_t SdlPlayer::pendingBytes() const {
+    std::lock_guard lock(feedMutex_);
+    std::int64_t pending = 0;
+    for (const auto& q : queue_) pending += q->clip.length() - q->position;
+    return pending;
+}
+
+std::int64_t SdlPlayer::framesTaken() const {
+    std::lock_guard lock(feedMutex_);
+    return takenBytes_ / kBytesPerFrame;
+}
+
+bool SdlPlayer::openLocked() {
+    state_ = State::Failed;
     snd_lib_error_set_handler(ignoreAlsaError);
     SDL_LogSetOutputFunction(ignoreSdlLog, nullptr);
     // Else SDL makes SIGINT and SIGTERM into quit events that nobody reads: they would no longer end us.
@@ -101,34 +191,169 @@ bool SdlPlayer::ensureOpen() {
     want.format = AUDIO_S16SYS;
     want.channels = kChannels;
     want.samples = kFrames;
+    want.callback = &SdlPlayer::feed;
+    want.userdata = this;
     // No allowed changes: SDL converts to the real device format itself.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (device_ == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Leaving the subsystem can wait for a driver's device-watching thread (ALSA's sleeps 100 ms at a time):
+        // the player's thread does it, and no sound will ever need SDL again.
+        quitAfterFailure_ = true;
         return false;
     }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    realTimeDriver_ = driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0);
     SDL_PauseAudioDevice(device_, 0);
     state_ = State::Open;
+    ++opened_;
     return true;
 }
 
-void SdlPlayer::playFile(const QString& path) {
-    if (!ensureOpen()) return;
-    Clip clip;
-    if (!clip.load(path.toUtf8()) || clip.length() == 0) return;
-    if (SDL_QueueAudio(device_, clip.data(), clip.length()) != 0) return;
+void SdlPlayer::closeLocked() {
+    SDL_CloseAudioDevice(device_);
+    {
+        std::lock_guard lock(feedMutex_);
+        queue_.clear();
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = 0;
+    state_ = State::Closed;
+}
 
-    const Uint64 lengthMs = clip.length() * Uint64(1000) / kBytesPerSecond;
-    const Uint64 deadline = SDL_GetTicks64() + lengthMs + kStallMarginMs;
-    while (Uint32 queued = SDL_GetQueuedAudioSize(device_)) {
-        if (SDL_GetTicks64() > deadline) {
-            SDL_ClearQueuedAudio(device_);
+void SdlPlayer::startWorker() {
+    if (!worker_.joinable()) worker_ = std::thread(&SdlPlayer::work, this);
+}
+
+void SdlPlayer::work() {
+    pthread_setname_np(pthread_self(), "vostremi-sound");
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        if (quitAfterFailure_) {
+            quitAfterFailure_ = false;
+            lock.unlock(); // the state is Failed for good: nobody else calls SDL any more
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            lock.lock();
+        } else if (prepareAsked_) {
+            prepareAsked_ = false;
+            if (state_ == State::Closed && openLocked()) closeAt_ = Clock::now() + kPreparedHold;
+        } else if (stopping_) {
+            if (state_ == State::Open) {
+                // The program ends right after its last sound (the click of "Finalizar"): a device behind the
+                // sound's clock gets to play its end, as long as it keeps taking frames.
+                for (std::int64_t pending = pendingBytes(); pending > 0; pending = pendingBytes()) {
+                    const std::int64_t taken = framesTaken();
+                    std::this_thread::sleep_for(durationOf(pending / kBytesPerFrame + kFrames));
+                    if (framesTaken() == taken) break;
+                }
+                closeLocked();
+            }
+            return;
+        } else if (state_ == State::Open && !playing_) {
+            const Clock::time_point now = Clock::now();
+            if (now < closeAt_) {
+                wake_.wait_until(lock, closeAt_);
+                continue;
+            }
+            // A device behind the sound's own clock is still playing its end: it gets the time that end lasts,
+            // for as long as it keeps taking frames.
+            const std::int64_t pending = pendingBytes();
+            const std::int64_t taken = framesTaken();
+            if (pending > 0 && taken != takenAtLastLook_) {
+                takenAtLastLook_ = taken;
+                closeAt_ = now + durationOf(pending / kBytesPerFrame) + std::chrono::milliseconds(kLingerMs);
+                continue;
+            }
+            closeLocked();
+        } else {
+            wake_.wait(lock);
+        }
+    }
+}
+
+void SdlPlayer::prepare() {
+    std::lock_guard lock(mutex_);
+    if (state_ != State::Closed) return;
+    prepareAsked_ = true;
+    startWorker();
+    wake_.notify_all();
+}
+
+void SdlPlayer::playFile(const QByteArray& file) {
+    const Clock::time_point call = Clock::now();
+    const auto sinceCall = [call](Clock::time_point t) {
+        return std::chrono::duration<double, std::milli>(t - call).count();
+    };
+    auto item = std::make_unique<Queued>();
+    if (!item->clip.load(file) || item->clip.length() == 0) return;
+
+    std::chrono::nanoseconds deviceLatency{};
+    {
+        std::lock_guard lock(mutex_);
+        if (state_ == State::Failed) return;
+        if (state_ == State::Closed && !openLocked()) {
+            if (quitAfterFailure_) startWorker(), wake_.notify_all();
             return;
         }
-        SDL_Delay(Uint32(std::clamp<Uint64>(queued * Uint64(1000) / kBytesPerSecond, 1, 5)));
+        playing_ = true;
+        // The dummy and disk drivers take a buffer and then wait for as long as it lasts; a real device still
+        // holds one buffer of its own when it takes the next.
+        if (!realTimeDriver_) deviceLatency = durationOf(kFrames);
     }
-    // The device took the last buffer from the queue and is still playing it.
-    SDL_Delay(Uint32(kFrames * 1000 / kFrequency));
+
+    const std::int64_t frames = item->clip.length() / kBytesPerFrame;
+    const Queued* mine = item.get();
+    bool started = false;
+    Clock::time_point start;
+    {
+        std::unique_lock lock(feedMutex_);
+        while (!queue_.empty() && queue_.front()->done()) queue_.pop_front();
+        std::int64_t ahead = 0; // a device behind the clock has not yet taken the end of the sound before
+        for (const auto& q : queue_) ahead += q->clip.length() - q->position;
+        queue_.push_back(std::move(item));
+        const auto firstBufferDue = call + durationOf(ahead / kBytesPerFrame + 2 * kFrames) + kStallMargin;
+        started = fed_.wait_until(lock, firstBufferDue, [mine] { return mine->started; });
+        if (started) {
+            // Behind a sound the device has not yet taken in full, this one follows it without a break in the
+            // stream, and by the sounds' own clock the one before has been heard: it starts now.
+            const Clock::time_point taken = mine->firstTaken + durationOf(mine->offset / kBytesPerFrame);
+            start = ahead > 0 ? std::min(call, taken) : taken;
+        } else {
+            queue_.clear(); // the device has stopped taking: what waits for it is dropped
+        }
+    }
+
+    Clock::time_point heardUntil = Clock::now();
+    if (started) {
+        heardUntil = start + durationOf(frames) + deviceLatency;
+        std::this_thread::sleep_until(heardUntil);
+    }
+    const Clock::time_point returned = Clock::now();
+    {
+        std::lock_guard lock(feedMutex_);
+        timing_ = {frames, started ? sinceCall(start) : -1, started ? sinceCall(heardUntil) : -1,
+                   sinceCall(returned)};
+    }
+    std::lock_guard lock(mutex_);
+    playing_ = false;
+    closeAt_ = started ? returned + std::chrono::milliseconds(kLingerMs) : returned; // a stalled device goes now
+    takenAtLastLook_ = -1;
+    startWorker();
+    wake_.notify_all();
+}
+
+SdlPlayer::Timing SdlPlayer::lastTiming() const {
+    std::lock_guard lock(feedMutex_);
+    return timing_;
+}
+
+bool SdlPlayer::deviceOpen() const {
+    std::lock_guard lock(mutex_);
+    return state_ == State::Open;
+}
+
+int SdlPlayer::devicesOpened() const {
+    std::lock_guard lock(mutex_);
+    return opened_;
 }
 
 } // namespace sound

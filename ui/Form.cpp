@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace ui {
@@ -181,20 +182,9 @@ void Form::load() {
         }
         if (c.widget_) c.changed();
     }
-    // Keyboard focus follows TabIndex.
-    std::vector<Control*> tabbed;
-    for (const auto& c : controls_)
-        if (c->widget_) tabbed.push_back(c.get());
-    std::stable_sort(tabbed.begin(), tabbed.end(),
-                     [](Control* a, Control* b) { return a->design().tabIndex < b->design().tabIndex; });
+    // Keyboard focus follows TabIndex, through every windowed element (picture boxes too).
+    const std::vector<Control*> tabbed = tabOrder();
     for (size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(tabbed[i - 1]->widget_, tabbed[i]->widget_);
-    // The window opens with the focus on the first element of the design's tab order that takes the focus.
-    for (Control* c : tabbed) {
-        if (c->design().tabIndex >= 0 && (c->widget_->focusPolicy() & Qt::TabFocus)) {
-            c->widget_->setFocus();
-            break;
-        }
-    }
     window_->buildMenus();
     window_->adjustSize();
     // Timers enabled in the design count from now; none can tick before the running handler returns.
@@ -229,9 +219,33 @@ void Form::Show() {
             window_->move(avail.center() - QPoint(size.width() / 2, size.height() / 2));
         }
         window_->show();
+        focusFirstInTabOrder();
     }
     window_->raise();
     window_->activateWindow();
+}
+
+std::vector<Control*> Form::tabOrder() const {
+    std::vector<Control*> tabbed;
+    for (const auto& c : controls_)
+        if (c->widget_) tabbed.push_back(c.get());
+    // Elements the design gives no TabIndex follow the numbered ones, in design order.
+    const auto key = [](const Control* c) {
+        const int i = c->design().tabIndex;
+        return i < 0 ? std::numeric_limits<int>::max() : i;
+    };
+    std::stable_sort(tabbed.begin(), tabbed.end(), [&](Control* a, Control* b) { return key(a) < key(b); });
+    return tabbed;
+}
+
+void Form::focusFirstInTabOrder() {
+    for (Control* c : tabOrder()) {
+        QWidget* w = c->widget_;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window_) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void Form::setCaption(const QString& caption) {

@@ -171,6 +171,8 @@ private:
     friend class Forms;
     void load();
     void destroyWindow();
+    std::vector<Control*> tabOrder() const; // the windowed elements by TabIndex
+    void focusFirstInTabOrder();            // a window that is shown starts there
 
     QString name_;
     FormWindow* window_ = nullptr;

@@ -189,7 +189,9 @@ FormWindow::FormWindow(Form& form, const WindowDesign& design) : form_(form) {
     setWindowFlags(flags);
     setWindowTitle(design.caption);
     canvas_ = new Canvas(form, this);
-    canvas_->setFixedSize(twipsToPixels(design.clientWidth), twipsToPixels(design.clientHeight));
+    // The client area opens at its design size and grows with the window, painting its BackColor to the edges;
+    // the elements keep their places from its top-left corner.
+    canvas_->setMinimumSize(twipsToPixels(design.clientWidth), twipsToPixels(design.clientHeight));
     setCentralWidget(canvas_);
     setFont(toQFont(design.font));
 }
@@ -252,6 +254,8 @@ Canvas::Canvas(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
     overlay_ = new DragOverlay(this);
     overlay_->hide();
 }
+
+QSize Canvas::sizeHint() const { return minimumSize(); }
 
 Control* Canvas::elementAt(QPoint pos) const {
     // Windowed elements lie in front of graphical ones; within a layer the earlier element is in front.
@@ -325,6 +329,7 @@ void Canvas::mouseReleaseEvent(QMouseEvent* e) {
 PictureBoxWidget::PictureBoxWidget(Control& control, Canvas* canvas)
     : QWidget(canvas), control_(control), canvas_(canvas) {
     setAttribute(Qt::WA_NoMousePropagation);
+    setFocusPolicy(Qt::StrongFocus); // a windowed element: in the tab order, and a click gives it focus
 }
 
 void PictureBoxWidget::paintEvent(QPaintEvent*) {

@@ -52,6 +52,8 @@ class Canvas : public QWidget {
 public:
     Canvas(Form& form, QWidget* parent);
 
+    QSize sizeHint() const override; // the design's client size
+
     // The front-most visible element under a client-area point, skipping lines and shapes (they never take
     // clicks or drops); nullptr over the bare background.
     Control* elementAt(QPoint pos) const;

@@ -4,10 +4,15 @@
 #include "tests/sound/SoundFiles.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -95,9 +100,66 @@ TEST_F(PathRule, ProgramFolders) {
 // Records the calls of ReproducirSonido in order.
 class Recorder : public sound::Backend {
   public:
-    void playFile(const QString& path) override { calls.push_back("play " + path.toStdString()); }
+    void playFile(const QByteArray& file) override { calls.push_back("play " + file.toStdString()); }
     std::vector<std::string> calls;
 };
+
+// Only regular files are sounds. A FIFO, a device or a folder with a sound's name, in any letter case, is passed
+// over without being opened (opening a FIFO would wait for a writer for good); a regular file that differs only in
+// letter case is found behind it.
+TEST_F(PathRule, OnlyRegularFilesAreSounds) {
+    const QByteArray sonido = QFile::encodeName(root.path() + "/Sonido/");
+    ASSERT_EQ(mkfifo(sonido + "ClickPen.wav", 0600), 0);
+    ASSERT_EQ(mkfifo(sonido + "GRUP.WAV", 0600), 0);
+    ASSERT_EQ(mkfifo(sonido + "Plop.wav", 0600), 0);
+    ASSERT_TRUE(soundtest::writeFile(root.path() + "/Sonido/plop.WAV", "x"));
+    ASSERT_TRUE(QDir().mkpath(root.path() + "/Sonido/Clic.wav"));
+    ASSERT_EQ(symlink("/dev/null", sonido + "Nulo.wav"), 0);
+    ASSERT_EQ(mkfifo(QFile::encodeName(root.path() + "/Fifo"), 0600), 0);
+    ASSERT_EQ(symlink(QFile::encodeName(root.path() + "/Sonido/Dos.wav"), sonido + "Enlace.wav"), 0);
+
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"ClickPen.wav", ""}, {"clickpen.wav", ""}, {"Grup.wav", ""}, {"Clic.wav", ""}, {"CLIC.WAV", ""},
+        {"Nulo.wav", ""},     {"Plop.wav", "Sonido/plop.WAV"},      {"Enlace.wav", "Sonido/Enlace.wav"},
+    };
+    for (const auto& [name, found] : cases) {
+        const QString expected = found.isEmpty() ? QString() : root.path() + "/" + found;
+        EXPECT_EQ(sound::resolvePath(root.path() + "\\Sonido\\" + name), expected) << name.toStdString();
+    }
+    // A FIFO is no folder either.
+    EXPECT_EQ(sound::resolvePath(root.path() + "\\Fifo\\Gups.wav"), QString());
+}
+
+// A program folder whose name is not valid UTF-8 cannot be written as text without loss; its sounds are found and
+// handed to the player under the folder's own bytes.
+TEST_F(PathRule, ProgramFolderThatIsNotUtf8) {
+    const QByteArray folder = QFile::encodeName(root.path()) + "/Men\xfa \xff";
+    struct Remove { // QTemporaryDir cannot name these entries to remove them
+        QByteArray folder;
+        ~Remove() {
+            ::unlink((folder + "/Sonido/Gups.wav").constData());
+            ::rmdir((folder + "/Sonido").constData());
+            ::rmdir(folder.constData());
+        }
+    } remove{folder};
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    ASSERT_EQ(::mkdir((folder + "/Sonido").constData(), 0700), 0);
+    QFile gups(QFile::decodeName(folder + "/Sonido/Gups.wav")); // the lossy text names no file
+    EXPECT_FALSE(gups.exists());
+    {
+        const int fd = ::open((folder + "/Sonido/Gups.wav").constData(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    sound::setProgramFolderBytes(folder + "/");
+    EXPECT_EQ(sound::programFolderBytes(), folder);
+    EXPECT_EQ(sound::resolveFile(sound::programFolder() + "\\Sonido\\GUPS.wav"), folder + "/Sonido/Gups.wav");
+
+    Recorder recorder;
+    sound::setBackend(&recorder);
+    ReproducirSonidoRel("\\Sonido\\gups.wav");
+    EXPECT_EQ(recorder.calls, std::vector<std::string>{"play " + (folder + "/Sonido/Gups.wav").toStdString()});
+}
 
 TEST_F(PathRule, ReproducirSonidoPlaysOnlyExistingFiles) {
     Recorder recorder;

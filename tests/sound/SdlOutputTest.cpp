@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// What the SDL player hands to the device, recorded by SDL's disk driver: every sound whole, one after
+// What the SDL player hands to the device, recorded by SDL's disk driver: every sound whole, one right after
 // another.
 #include "sound/SdlPlayer.h"
 #include "tests/sound/SoundFiles.h"
@@ -28,8 +28,8 @@ TEST(SdlOutput, SoundsArePlayedWholeAndInOrder) {
     ASSERT_TRUE(soundtest::writeFile(second, soundtest::pcmWav(44100, 2, 8820, -9000)));
     {
         sound::SdlPlayer player;
-        player.playFile(first);
-        player.playFile(second);
+        player.playFile(QFile::encodeName(first));
+        player.playFile(QFile::encodeName(second));
     } // closing the device closes the recording
 
     QFile file(recording);
@@ -54,6 +54,9 @@ TEST(SdlOutput, SoundsArePlayedWholeAndInOrder) {
     EXPECT_NEAR(firstFrames, 13230, 32); // 0.3 s at 44100 Hz
     EXPECT_EQ(secondFrames, 8820);       // 0.2 s
     EXPECT_LT(lastOfFirst, firstOfSecond);
+    // Back to back, the silence between them is at most the rest of the last buffer of the first and one buffer
+    // more (10 ms each), not a wait of the player's own.
+    EXPECT_LT(firstOfSecond - lastOfFirst - 1, 1323); // 30 ms
 }
 
 } // namespace

@@ -1,18 +1,27 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The SDL player on SDL's dummy driver, which consumes audio in real time: a sound blocks for its length and
 // a bad file costs nothing. The cases run in this order in one process, so the first one sees SDL untouched.
+#include "sound/SdlPlayer.h"
 #include "sound/modPlay.h"
 #include "tests/sound/SoundFiles.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTemporaryDir>
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -34,6 +43,8 @@ class SdlPlayback : public ::testing::Test {
         const QString sonido = root->path() + "/Sonido/";
         soundtest::writeFile(sonido + "Medio.wav", soundtest::pcmWav(22050, 1, 11025, 3000));
         soundtest::writeFile(sonido + "Largo.wav", soundtest::pcmWav(44100, 2, 88200, 3000));
+        soundtest::writeFile(sonido + "Corto.wav", soundtest::pcmWav(44100, 2, 2205, 3000));
+        soundtest::writeFile(sonido + "Impar.wav", soundtest::pcmWav(44100, 1, 5300, 3000));
         soundtest::writeFile(sonido + "Texto.wav", "Esto no es un sonido.\n");
         soundtest::writeFile(sonido + "Vacio.wav", "");
         soundtest::writeFile(sonido + "Silencio.wav", soundtest::pcmWav(44100, 2, 0, 0));
@@ -70,6 +81,89 @@ TEST_F(SdlPlayback, BlocksForTheSoundsLength) {
     EXPECT_TRUE(sameHandler(now, sigintBefore));
     sigaction(SIGTERM, nullptr, &now);
     EXPECT_TRUE(sameHandler(now, sigtermBefore));
+}
+
+sound::SdlPlayer& player() { return dynamic_cast<sound::SdlPlayer&>(sound::backend()); }
+
+// The call ends when the sound's frames have been heard, counted from the buffer that took the first of them:
+// no buffer more (the dummy driver consumes a buffer in the time after taking it), and never earlier. Measured
+// against the frames handed over, so a loaded machine only moves the start, not the verdict.
+TEST_F(SdlPlayback, EndsWhenItsFramesHaveBeenHeard) {
+    struct Case {
+        const char* literal;
+        std::int64_t frames; // in the device format
+    };
+    const Case cases[] = {{"\\Sonido\\Corto.wav", 2205},
+                          {"\\Sonido\\Impar.wav", 5300},
+                          {"\\Sonido\\Medio.wav", 22050}, // resampled from 22050 Hz mono
+                          {"\\Sonido\\Corto.wav", 2205}};
+    std::vector<double> late;
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) { // back to back, each but the first on a device still open
+            ReproducirSonidoRel(QString::fromLatin1(c.literal));
+            const sound::SdlPlayer::Timing t = player().lastTiming();
+            EXPECT_EQ(t.frames, c.frames) << c.literal;
+            EXPECT_GE(t.started, 0) << c.literal;
+            EXPECT_NEAR(t.heardUntil - t.started, c.frames * 1000.0 / sound::SdlPlayer::kFrequency, 0.01)
+                << c.literal;
+            EXPECT_GE(t.returned, t.heardUntil) << c.literal;
+            late.push_back(t.returned - t.heardUntil);
+        }
+        QThread::msleep(400); // idle: the next round opens the device anew
+    }
+    std::sort(late.begin(), late.end());
+    EXPECT_LT(late[late.size() / 2], 5.0);
+}
+
+// Between sounds the device is closed and no audio thread of SDL's is left; the next sound opens it again and
+// plays in full. Two sounds in a row share one device.
+TEST_F(SdlPlayback, DeviceClosesWhenIdleAndOpensForTheNextSound) {
+    const auto sdlAudioThreads = [] {
+        int count = 0;
+        for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+            if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDLAudio")) ++count;
+        }
+        return count;
+    };
+    const auto closedWithin = [this](int ms) {
+        QElapsedTimer timer;
+        timer.start();
+        while (player().deviceOpen() && timer.elapsed() < ms) QThread::msleep(10);
+        return !player().deviceOpen();
+    };
+    ASSERT_TRUE(closedWithin(3000));
+    EXPECT_EQ(sdlAudioThreads(), 0);
+    const int opened = player().devicesOpened();
+    EXPECT_GE(secondsToPlay("\\Sonido\\Corto.wav"), 0.05 - 0.002);
+    EXPECT_GE(secondsToPlay("\\Sonido\\Impar.wav"), 0.12 - 0.002);
+    EXPECT_EQ(player().devicesOpened(), opened + 1);
+    EXPECT_TRUE(player().deviceOpen());
+    EXPECT_EQ(sdlAudioThreads(), 1);
+    ASSERT_TRUE(closedWithin(3000));
+    EXPECT_EQ(sdlAudioThreads(), 0);
+    EXPECT_GE(secondsToPlay("\\Sonido\\Corto.wav"), 0.05 - 0.002);
+    EXPECT_EQ(player().devicesOpened(), opened + 2);
+}
+
+// A FIFO, however it got there, is never opened in a way that waits for a writer; a folder is no sound either.
+TEST_F(SdlPlayback, SpecialFilesAreSilentAndNeverWait) {
+    const QByteArray fifo = QFile::encodeName(root->path() + "/Sonido/Tubo.wav");
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    std::atomic<bool> returned = false;
+    std::thread release([&] { // should the player wait on the FIFO after all, a writer lets it go
+        for (int i = 0; i < 300 && !returned; ++i) QThread::msleep(10);
+        if (!returned) ::close(::open(fifo.constData(), O_WRONLY | O_NONBLOCK));
+    });
+    QElapsedTimer timer;
+    timer.start();
+    player().playFile(fifo);
+    returned = true;
+    release.join();
+    EXPECT_LT(timer.elapsed(), 500);
+    timer.start();
+    player().playFile(QFile::encodeName(root->path() + "/Sonido"));
+    EXPECT_LT(timer.elapsed(), 50);
 }
 
 TEST_F(SdlPlayback, BadFilesReturnAtOnce) {

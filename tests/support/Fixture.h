@@ -7,6 +7,7 @@
 #include "ui/Clock.h"
 #include "ui/Form.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
@@ -19,9 +20,10 @@ namespace testing_support {
 
 class FakeSound : public sound::Backend {
 public:
-    void playFile(const QString& path) override {
-        played.push_back(QFileInfo(path).fileName());
-        if (during) during(QFileInfo(path).fileName());
+    void playFile(const QByteArray& file) override {
+        const QString name = QFileInfo(QFile::decodeName(file)).fileName();
+        played.push_back(name);
+        if (during) during(name);
     }
     std::vector<QString> played; // file names, in order
     std::function<void(const QString&)> during;
