@@ -315,8 +315,9 @@ def sort_rows(l: SortLevel) -> list[str]:
 
 
 def speaker_row(window: str) -> str:
-    return row(f"designs/{window}/{SPEAKER_FILE}", "ICO", 32, 32, f"svg {SPEAKER}", "transparent", "colors=16",
-               "A grey loudspeaker sending out three sound waves, 16 colours")
+    # On an opaque white ground: the picture generator writes a 16-colour icon without a transparency mask.
+    return row(f"designs/{window}/{SPEAKER_FILE}", "ICO", 32, 32, f"svg {SPEAKER}", "#FFFFFF", "colors=16",
+               "A grey loudspeaker sending out three sound waves, 16 colours, on white")
 
 
 # ------------------------------------------------------------------------------------------------ difference levels
