@@ -261,4 +261,37 @@ TEST_F(Patches, EachPatchChangesOnlyItsBoxAndMeetsThePictureWithoutASeam) {
     }
 }
 
+// Level IV's frames lie on the upper part of its right picture, which stays shown beneath them: each changes the
+// window only inside its own rectangle, and its lowest rows join the unchanged lower part of the drawing.
+TEST_F(Patches, LevelFourFramesJoinTheLowerPartOfTheDrawing) {
+    DifferenceWindow& f = shown<DifferenceWindow>("BuscarDiferenciasIV");
+    for (const QString& spot : f.level().hotSpots) f.el(spot).setVisible(false);
+    QWidget* canvas = f.hWnd()->canvas();
+    const QImage drawing = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QString& frame : f.level().frames) {
+        SCOPED_TRACE(frame.toStdString());
+        f.el(frame).setVisible(true);
+        const QImage shown = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        f.el(frame).setVisible(false);
+        const QRect r = ui::pixelRect(f.el(frame));
+        EXPECT_EQ(r.topLeft(), ui::pixelRect(f.el("Image2")).topLeft() + QPoint(2, 2));
+        int outside = 0, inside = 0, bottom = 0;
+        for (int y = 0; y < drawing.height(); ++y)
+            for (int x = 0; x < drawing.width(); ++x) {
+                const QColor a = drawing.pixelColor(x, y), b = shown.pixelColor(x, y);
+                const int d = std::max(
+                    {std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+                if (!r.contains(x, y))
+                    outside += d > 0 ? 1 : 0;
+                else if (y >= r.bottom() - 1)
+                    bottom += d;
+                else
+                    inside += d > 60 ? 1 : 0;
+            }
+        EXPECT_EQ(outside, 0);
+        EXPECT_GT(inside, 20) << "the frame shows something that moves";
+        EXPECT_LE(double(bottom) / (2 * r.width()), 2.0) << "a seam where the frame meets the drawing";
+    }
+}
+
 } // namespace
