@@ -59,7 +59,7 @@ SortingWindow::SortingWindow(const QString& name) : Form(name), level_(sortingLe
 void SortingWindow::Form_Load() {
     for (int k = 0; k < level_.shortStrokes.size(); ++k) {
         el(level_.shortStrokes[k]).setVisible(false);
-        el(level_.longStrokes.value(k)).setVisible(false);
+        el(level_.longStrokes[k]).setVisible(false);
     }
     clearPictures(*this, level_.targets());
 }

@@ -89,7 +89,7 @@ TEST_F(SortingData, TicksFollowTheRuleOverTheirSlots) {
         ASSERT_EQ(l.shortStrokes.size(), 10);
         ASSERT_EQ(l.longStrokes.size(), 10);
         for (int k = 0; k < 10; ++k) {
-            const QString& slotName = l.targets()[k];
+            const QString slotName = l.targets()[k];
             SCOPED_TRACE(slotName.toStdString());
             const QString number = slotName.mid(4);
             EXPECT_EQ(l.shortStrokes[k], "Lin1" + number);

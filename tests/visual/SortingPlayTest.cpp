@@ -66,7 +66,7 @@ TEST_F(Sorting, EveryPieceIsRightOnItsRowAndWrongOnTheOtherAndTwoPiecesCompleteT
         for (int k = 0; k < 10; ++k) {
             const bool back = k < 5;
             const QString& piece = back ? x.backPieces[0] : x.frontPieces[0];
-            const QString& slot = x.targets()[k];
+            const QString slot = x.targets()[k];
             if (k == 9) { // with nine ticks shown, a refused drop still only refuses
                 f.dispatchDrop(slot, f.el(x.backPieces[1]));
                 EXPECT_EQ(heard(), Sounds{"Oou.wav"});

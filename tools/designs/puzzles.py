@@ -715,7 +715,7 @@ def main() -> int:
         write(REPO / path, text)
     head = ("# SPDX-License-Identifier: GPL-2.0-or-later\n"
             "#\n"
-            "# The pictures of the jigsaw puzzles and the size game, made by tools/pictures/generate.py (see its README).\n"
+            "# The pictures of the puzzles and the size game, made by tools/pictures/generate.py (see its README).\n"
             "# Written by tools/designs/puzzles.py from its level data: change the data there and run it again.\n"
             "#\n"
             "output\tformat\twidth\theight\trecipe\tground\toptions\tsubject\n")

@@ -5,13 +5,14 @@ Writes designs/<Window>/<Window>.form of the three sorting levels (AdelanteAtras
 AdelanteAtrasIII) and of the four spot-the-difference levels (BuscarDiferenciasI to IV), and what their
 pictures are made from:
 
-- the sorting pieces: numerals in Andika, fruits and animals drawn in tools/pictures/art/visual/sorting-*.svg;
+- the sorting pieces: numerals in Andika, Noto fruits and our compositions tools/pictures/art/visual/sorting-*.svg;
 - each difference level's drawing tools/pictures/art/visual/differences-<scene>.svg, written by hand, in which some
   elements carry data-only="..." or data-not="..." with words that name the pictures they belong to: R the drawing
   itself, F1 ... F5 its animation frames, and the word of a hot spot (Ojo for PicOjo) the patch of that hot spot.
   A patch is the drawing with its own detail missing or changed (an element data-not="Ojo" goes, one data-only="Ojo"
-  comes); a frame keeps only what is marked for it besides the unmarked elements. From it this module writes one
-  drawing per frame and per patch into tools/pictures/art/visual/differences-<scene>-<picture>.svg.
+  comes); a frame keeps only what is marked for it besides the unmarked elements. A data-only element also carries
+  display="none", so that the drawing itself renders as R. From it this module writes one drawing per frame and per
+  patch into tools/pictures/art/visual/differences-<scene>-<picture>.svg.
 
 A patch must agree with the right picture around it as the window shows that picture. Levels I to III stretch the
 right picture into the inside of its 2-pixel border, so each of their patch drawings places the whole drawing at
@@ -749,7 +750,7 @@ def diff_rows(l: DiffLevel) -> list[str]:
     return rows
 
 
-# ------------------------------------------------------------------------------------------------ the part's files
+# ---------------------------------------------------------------------------------------------- what this module gives
 
 
 def files() -> dict[str, str]:
