@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The level data of the puzzles, as rules that hold for every puzzle window: pieces and slots of the right kinds,
+// The level data of the puzzles and of the size game that runs on their engine, as rules that hold for every such
+// window: pieces and slots of the right kinds,
 // "Revolver" places a permutation of the home places, nothing lying over a button, a slot, the guide or the
 // title. A few rows typed straight from the puzzles as they are meant to be catch a slip in the source data.
 #include "tests/puzzles/PuzzleFixture.h"
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(PuzzleData, EveryWindowHoldsPiecesSlotsAndGuideOfTheRightKinds) {
     const auto windows = puzzleWindows();
-    EXPECT_EQ(windows.size(), 17u);
+    EXPECT_EQ(windows.size(), 18u); // the seventeen puzzles and the size game
     for (const Expected& x : windows) {
         SCOPED_TRACE(x.window.toStdString());
         const ui::WindowDesign& d = ui::designOf(x.window);
@@ -54,6 +55,7 @@ TEST_F(PuzzleData, EveryWindowHoldsPiecesSlotsAndGuideOfTheRightKinds) {
         EXPECT_EQ(d.backColor, 0x00C0C0FFu);
         ASSERT_EQ(x.targets.size(), x.count);
         const bool figures = x.count == 15;
+        const bool sizes = x.window == QString::fromUtf8("DiferenciaDeTamaños");
         for (int k = 1; k <= x.count; ++k) {
             SCOPED_TRACE(k);
             EXPECT_EQ(piece(x, k), QString::fromLatin1(figures ? "PicC" : "Pic") + QString::number(k));
@@ -61,16 +63,22 @@ TEST_F(PuzzleData, EveryWindowHoldsPiecesSlotsAndGuideOfTheRightKinds) {
             EXPECT_EQ(p.kind, ui::Kind::PictureBox);
             EXPECT_EQ(p.dragMode, 1);
             ASSERT_TRUE(p.picture.has_value());
-            // The animal pieces are designed at the size they take from their pictures.
+            // The animal pieces are designed at the size they take from their pictures; the size game's two
+            // pieces Pic4 and Pic7 are designed 5 twips smaller than that.
             if (!figures) {
                 EXPECT_TRUE(p.autoSize);
-                EXPECT_EQ(boxOf(p).size(), QSize(p.width, p.height));
+                const QSize designed(p.width, p.height);
+                if (sizes && (k == 4 || k == 7)) {
+                    EXPECT_EQ(boxOf(p).size() - designed, QSize(k == 4 ? 0 : 5, 5));
+                } else {
+                    EXPECT_EQ(boxOf(p).size(), designed);
+                }
             }
             const ui::ElementDesign& s = element(d, slot(x, k));
             EXPECT_EQ(s.kind, ui::Kind::PictureBox);
             EXPECT_EQ(s.dragMode, 0);
             EXPECT_FALSE(s.picture.has_value());
-            EXPECT_EQ(s.backColor, figures ? 0x00C0C0FFu : 0x008080FFu);
+            EXPECT_EQ(s.backColor, figures || sizes ? 0x00C0C0FFu : 0x008080FFu);
         }
         if (!x.guide.isEmpty()) {
             const ui::ElementDesign& g = element(d, x.guide);
@@ -154,20 +162,22 @@ TEST_F(PuzzleData, AFewRowsAsGiven) {
     const Row rows[] = {
         {"RompecabezasCaracol4P", "Rompecabezas de Animales (Caracol 4 piezas)", 4, "Picture1", false, "Biennn.wav",
          true, "RompecabezasElefante4P", ""},
-        {"RompecabezasPajaro6P", "Rompecabezas de Animales (Pajaro 6 piezas)", 6, "Picture1", false, "Biennn.wav",
-         true, "RompecabezasPerro6P", "RompecabezasLeon6P"},
+        {"RompecabezasPajaro6P", "Rompecabezas de Animales (Pajaro 6 piezas)", 6, "Picture1", false, "Biennn.wav", true,
+         "RompecabezasPerro6P", "RompecabezasLeon6P"},
         {"RompecabezasLeon9P", "Rompecabezas de Animales (Leon 9 Piezas)", 9, "Picture1", true, "MuyBien.wav", true,
          "RompecabezasPajaro9P", "RompecabezasElefante9P"},
-        {"RompecabezasPerro9P", "Rompecabezas de Animales (Perro 9 piezas)", 9, "Picture1", false, "MuyBien.wav",
-         true, "", "RompecabezasPajaro9P"},
+        {"RompecabezasPerro9P", "Rompecabezas de Animales (Perro 9 piezas)", 9, "Picture1", false, "MuyBien.wav", true,
+         "", "RompecabezasPajaro9P"},
         {"RompecabezasElefante12P", "Rompecabezas de Animales (Elefante 12 Piezas) ", 12, "PicMuestra", false,
          "Excelente.wav", true, "", ""},
         {"RompecabezasDeFiguras", "Rompecabezas de Figuras ", 15, "", false, "MuyBien.wav", false, "", ""},
+        {"DiferenciaDeTamaños", "Diferencia de Tamaños ", 10, "", false, "bieen.wav", false, "", ""},
     };
     const auto windows = puzzleWindows();
     for (const Row& r : rows) {
         SCOPED_TRACE(r.window);
-        const auto it = std::find_if(windows.begin(), windows.end(), [&](const Expected& x) { return x.window == r.window; });
+        const auto it = std::find_if(windows.begin(), windows.end(),
+                                     [&](const Expected& x) { return x.window == QString::fromUtf8(r.window); });
         ASSERT_NE(it, windows.end());
         EXPECT_EQ(it->caption, QString::fromUtf8(r.caption));
         EXPECT_EQ(it->count, r.count);

@@ -65,7 +65,7 @@ protected:
         RuntimeTest::SetUp();
         app::initRuntime();
         for (const char* name : {"Gups.wav", "Oou.wav", "ClickVolver.wav", "ClickSalir.wav", "ClickPen.wav",
-                                 "Biennn.wav", "MuyBien.wav", "Excelente.wav"})
+                                 "Biennn.wav", "bieen.wav", "MuyBien.wav", "Excelente.wav"})
             addSound(name);
     }
 

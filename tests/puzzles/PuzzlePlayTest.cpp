@@ -278,6 +278,36 @@ TEST_F(Puzzles, APieceOfOnePuzzleIsNeverTakenByAnother) {
     EXPECT_EQ(lion.el("Pic12").picture(), lion.el("Pic2").picture());
 }
 
+// The size game, dragged with the mouse: each rectangle is refused by the box of the next size and taken by its own,
+// which hides it; the end sound comes once, after the last rectangle's sound. The game menu and the button window
+// open it.
+TEST_F(Puzzles, TheSizeGameTakesEachRectangleInItsOwnBoxAndEndsOnce) {
+    const QString name = QString::fromUtf8("DiferenciaDeTamaños");
+    puzzles::PuzzleWindow& f = shown(name);
+    std::vector<QString> expected;
+    for (int k = 1; k <= 10; ++k) {
+        SCOPED_TRACE(k);
+        const QString piece = QStringLiteral("Pic%1").arg(k), own = QStringLiteral("Pic1%1").arg(k);
+        drag(f, piece, centreOf(f, QStringLiteral("Pic1%1").arg(k % 10 + 1)));
+        EXPECT_TRUE(f.el(piece).visible());
+        drag(f, piece, centreOf(f, own));
+        EXPECT_FALSE(f.el(piece).visible());
+        EXPECT_EQ(f.el(own).picture(), f.el(piece).picture());
+        expected.insert(expected.end(), {"Oou.wav", "Gups.wav"});
+    }
+    expected.push_back("bieen.wav");
+    EXPECT_EQ(heard(), expected);
+    // A filled box refuses every other piece, and a refusal never ends the game again.
+    f.dispatchDrop("Pic13", f.el("Pic2"));
+    f.dispatchDrop("Pic13", f.el("Pic4"));
+    EXPECT_EQ(heard(), (std::vector<QString>{"Oou.wav", "Oou.wav"}));
+
+    forms().byName("MenuProyecto").hWnd();
+    forms().byName("MenuVentanaPpalVostremi").hWnd();
+    EXPECT_TRUE(forms().byName("MenuProyecto").el(QString::fromUtf8("MnuDiferenciaFormasTamaños")).enabled());
+    EXPECT_TRUE(forms().byName("MenuVentanaPpalVostremi").el("BtnFormTam").enabled());
+}
+
 // Every puzzle is reached from the game menu and the puzzle category window.
 TEST_F(Puzzles, TheirMenuItemsAndCategoryButtonsAreEnabled) {
     forms().byName("MenuProyecto").hWnd(); // loaded, not shown

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-2.0-or-later
-"""Writes the designs of the seventeen jigsaw puzzle windows from the compact level data below.
+"""Writes the designs of the seventeen jigsaw puzzle windows, and of the size game that runs on the same engine, from
+the compact level data below.
 
 For every window it writes designs/<Window>/<Window>.form. It also writes what the pictures of those windows are
 made from: the rows of tools/pictures/manifests/puzzles.tsv (each animal piece is a cell of one drawing of that
@@ -417,6 +418,24 @@ FIGURES = [
     (6720, 5640, 1770, 1750, "&H0000FFFF", 114, 113, True, "#FFFF00", "yellow", (6160, 2520, 1750, 1750)),
     (1800, 5520, 1070, 2900, "&H0000FF00", 80, 208, False, "#00FF00", "bright green", (7920, 1350, 1070, 2900)),
 ]
+# ---- the size game, DiferenciaDeTamaños: ten plain rectangles, each dragged into the empty box of its size. It is the
+# puzzle rule itself (slot k takes piece k alone, a right drop hides the piece), with no guide, no "Revolver" and no
+# chain, and pieces that never leave their design places.
+# (piece Left, Top, Width, Height, picture w, h, colour, outlined, subject, slot Left, Top, Width, Height)
+SIZES = [
+    (3600, 7200, 1080, 1095, 68, 69, "#FF00FF", True, "magenta square, black outline", (1800, 2160, 1080, 1095)),
+    (6720, 7680, 1740, 750, 112, 46, "#8F00FF", True, "violet wide rectangle, black outline", (3960, 2160, 1740, 750)),
+    (840, 5640, 720, 2190, 44, 142, "#0000FF", False, "blue tall rectangle", (3120, 2160, 720, 2190)),
+    (6720, 5640, 1770, 1750, 114, 113, "#FFFF00", False, "large yellow square", (7080, 2760, 1750, 1750)),
+    (3360, 5760, 2475, 1245, 161, 79, "#FF0000", False, "red wide rectangle", (6360, 1440, 2475, 1245)),
+    (3480, 8520, 4170, 495, 274, 29, "#00FFFF", False, "long flat cyan bar", (1920, 1440, 4170, 495)),
+    (8760, 5760, 1030, 2200, 65, 143, "#FF8000", False, "orange tall rectangle", (600, 1560, 1030, 2200)),
+    (5040, 7440, 765, 720, 47, 44, "#008000", False, "small green square", (6120, 2880, 720, 720)),
+    (1800, 5640, 1260, 3180, 80, 208, "#00FF00", False, "bright-green tall rectangle", (9000, 1440, 1260, 3180)),
+    (6120, 5400, 390, 2970, 22, 194, "#80C8FF", False, "thin light-blue upright bar", (10440, 1440, 390, 2970)),
+]
+SIZES_WINDOW = "DiferenciaDeTamaños"
+
 # The patterned pieces: their drawing and its ground.
 PATTERNS = {"checker-blue": "#000080", "checker-violet": "#8080FF", "checker-brown": "#804000",
             "checker-green": "#008000", "texture-orange": "#FF8000"}
@@ -552,6 +571,34 @@ def figures_form() -> str:
                               "sizes.") + out.text()
 
 
+def sizes_form() -> str:
+    out = Out()
+    n = len(SIZES)
+    out.block(f"Window {SIZES_WINDOW}", [("Caption", quoted("Diferencia de Tamaños ")), ("ClientSize", "11535, 9120"),
+                                        ("BackColor", WINDOW_BACK)])
+    out.block("Engine Puzzle", [("Pieces", ", ".join(f"Pic{k}" for k in range(1, n + 1))),
+                                ("Slots", ", ".join(f"Pic1{k}" for k in range(1, n + 1))),
+                                ("EndSound", quoted("bieen.wav")), ("Check", "AfterRightDrop")])
+    out.block("Label Label3", [("Place", place(600, 165, 10215, 735)),
+                               ("Caption", quoted("Diferencia de Formas y Tamaños"))] + TITLE_STYLE)
+    out.block("CommandButton CmdRevolver", [("Place", place(10080, 6960, 1215, 495)), ("Caption", quoted("Revolver")),
+                                            ("BackColor", PLAIN_BUTTON), ("Visible", "False")])
+    out.block("CommandButton CmdVolver", [("Place", place(10080, 7680, 1215, 495)),
+                                          ("Caption", quoted("Volver a Comenzar")), ("BackColor", PLAIN_BUTTON)])
+    out.block("CommandButton CmdSalir", [("Place", place(10080, 8400, 1215, 495)), ("Caption", quoted("Salir")),
+                                         ("BackColor", PLAIN_BUTTON)])
+    for k, f in enumerate(SIZES, 1):
+        out.block(f"PictureBox Pic1{k}", [("Place", place(*f[9])), ("BackColor", WINDOW_BACK)])
+    # The design sizes as given; sized to their pictures, Pic4 and Pic7 come out 5 twips larger.
+    for k, f in enumerate(SIZES, 1):
+        left, top, width, height, pw, ph = f[:6]
+        out.block(f"PictureBox Pic{k}", [("Place", place(left, top, width, height)),
+                                         ("Picture", f"Pic{k}.gif GIF {pw}x{ph}"), ("AutoSize", "True"),
+                                         ("DragMode", "1")])
+    return HEADER.format(what="The size game: ten plain rectangles dragged into the empty boxes of their sizes.") \
+        + out.text()
+
+
 def cut_of(w: Window) -> tuple[tuple[int, int], dict[int, tuple[int, int, int, int]]]:
     """The drawing's size for this window and each piece's rectangle in it, in pixels.
 
@@ -631,6 +678,12 @@ def manifest_rows() -> tuple[list[str], dict[str, str]]:
             recipe, ground, options = f"cut 0,0,{pw},{ph} svg {ART}/{drawing}.svg", PATTERNS[drawing], "whole=300x300"
         rows.append("\t".join([f"designs/RompecabezasDeFiguras/PicC{k}.gif", "GIF", str(pw), str(ph), recipe, ground,
                                options, f"Figure piece {k}: {colour}"]))
+    rows.append("")
+    rows.append(f"# {SIZES_WINDOW}: ten plain rectangles")
+    for k, f in enumerate(SIZES, 1):
+        pw, ph, colour, outlined, subject = f[4:9]
+        rows.append("\t".join([f"designs/{SIZES_WINDOW}/Pic{k}.gif", "GIF", str(pw), str(ph), f"svg {ART}/plain.svg",
+                               colour, "border=#000000:2" if outlined else "", f"Size piece {k}: {subject}"]))
     return rows, guides
 
 
@@ -656,12 +709,13 @@ def main() -> int:
         assert len(w.pieces) == len(w.slots), w.name
         write(REPO / "designs" / w.name / f"{w.name}.form", window_form(w))
     write(REPO / "designs/RompecabezasDeFiguras/RompecabezasDeFiguras.form", figures_form())
+    write(REPO / "designs" / SIZES_WINDOW / f"{SIZES_WINDOW}.form", sizes_form())
     rows, guides = manifest_rows()
     for path, text in guides.items():
         write(REPO / path, text)
     head = ("# SPDX-License-Identifier: GPL-2.0-or-later\n"
             "#\n"
-            "# The pictures of the jigsaw puzzles, made by tools/pictures/generate.py (see its README).\n"
+            "# The pictures of the puzzles and the size game, made by tools/pictures/generate.py (see its README).\n"
             "# Written by tools/designs/puzzles.py from its level data: change the data there and run it again.\n"
             "#\n"
             "output\tformat\twidth\theight\trecipe\tground\toptions\tsubject\n")

@@ -1,12 +1,772 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
-"""The front-and-back sorting and spot-the-difference windows of the visual family."""
+"""The front-and-back sorting and spot-the-difference windows of the visual family.
+
+Writes designs/<Window>/<Window>.form of the three sorting levels (AdelanteAtras, AdelanteAtrasII,
+AdelanteAtrasIII) and of the four spot-the-difference levels (BuscarDiferenciasI to IV), and what their
+pictures are made from:
+
+- the sorting pieces: numerals in Andika, Noto fruits and our compositions tools/pictures/art/visual/sorting-*.svg;
+- each difference level's drawing tools/pictures/art/visual/differences-<scene>.svg, written by hand, in which some
+  elements carry data-only="..." or data-not="..." with words that name the pictures they belong to: R the drawing
+  itself, F1 ... F5 its animation frames, and the word of a hot spot (Ojo for PicOjo) the patch of that hot spot.
+  A patch is the drawing with its own detail missing or changed (an element data-not="Ojo" goes, one data-only="Ojo"
+  comes); a frame keeps only what is marked for it besides the unmarked elements. A data-only element also carries
+  display="none", so that the drawing itself renders as R. From it this module writes one drawing per frame and per
+  patch into tools/pictures/art/visual/differences-<scene>-<picture>.svg.
+
+A patch must agree with the right picture around it as the window shows that picture. Levels I to III stretch the
+right picture into the inside of its 2-pixel border, so each of their patch drawings places the whole drawing at
+that inside rectangle of window pixels, on the window's ground and with the border's lines, and the patch is cut
+out of it at the hot spot's own pixel place; level IV shows its right picture at natural size and cuts its patches
+straight out of the drawing.
+"""
 
 from __future__ import annotations
 
+import math
+import re
+from dataclasses import dataclass, field
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parents[3]
+ART = "tools/pictures/art/visual"
+SPEAKER = "tools/pictures/art/speaker.svg"
+
+PLAIN_BUTTON = "&H00FFC0FF"
+LEVEL_BUTTON = "&H00FF80FF"
+
+# ------------------------------------------------------------------------------------------------ writing helpers
+
+
+class Out:
+    def __init__(self):
+        self.lines: list[str] = []
+
+    def block(self, head: str, fields: list[tuple[str, str]]):
+        if self.lines:
+            self.lines.append("")
+        self.lines.append(head)
+        width = max(len(k) for k, _ in fields)
+        for k, v in fields:
+            self.lines.append(f"    {k.ljust(width)} = {v}")
+
+    def text(self) -> str:
+        return "\n".join(self.lines) + "\n"
+
+
+def quoted(text: str) -> str:
+    return '"' + text.replace('"', '""') + '"'
+
+
+def place(l: int, t: int, w: int, h: int) -> str:
+    return f"{l}, {t}, {w}, {h}"
+
+
+def points(x1: int, y1: int, x2: int, y2: int) -> str:
+    return f"{x1}, {y1}, {x2}, {y2}"
+
+
+def px(twips: int) -> int:
+    """Twips to pixels as the runtime rounds them."""
+    return math.floor(twips / 15 + 0.5)
+
+
+def box(pixels: int) -> int:
+    """A picture box sized to its picture: the picture's pixels plus the 2-pixel border on each side, in twips."""
+    return pixels * 15 + 60
+
+
+def ext(fmt: str) -> str:
+    return {"GIF": "gif", "BMP": "bmp", "JPEG": "jpg", "ICO": "ico"}[fmt]
+
+
+def header(what: str) -> str:
+    return ("# SPDX-License-Identifier: GPL-2.0-or-later\n"
+            f"# {what}\n"
+            "# Written by tools/designs/visual.py from its level data: change the data there and run it again.\n")
+
+
+def button(out: Out, name: str, left: int, top: int, caption: str, visible: bool = True):
+    back = LEVEL_BUTTON if name in ("CmdAvanzar", "CmdRetroceder") else PLAIN_BUTTON
+    fields = [("Place", place(left, top, 1215, 495)), ("Caption", quoted(caption)), ("BackColor", back)]
+    if not visible:
+        fields.append(("Visible", "False"))
+    out.block(f"CommandButton {name}", fields)
+
+
+def row(output: str, fmt: str, width: int, height: int, recipe: str, ground: str, options: str, subject: str) -> str:
+    return "\t".join([output, fmt, str(width), str(height), recipe, ground, options, subject])
+
+
+# ------------------------------------------------------------------------------------------------ sorting levels
+
+# The answer key, the same in the three levels: each set in the order a drop compares its pieces, each row of slots
+# left to right.
+BACK_PIECES = ["Pic5", "Pic6", "Pic1", "Pic2", "Pic9"]
+FRONT_PIECES = ["Pic7", "Pic4", "Pic8", "Pic3", "Pic10"]
+BACK_SLOTS = ["Pic11", "Pic12", "Pic13", "Pic14", "Pic15"]
+FRONT_SLOTS = ["Pic16", "Pic17", "Pic18", "Pic19", "Pic110"]
+# The pieces from front to back: where two overlap, the one listed first lies over the other.
+STACKING = ["Pic3", "Pic7", "Pic8", "Pic6", "Pic10", "Pic4", "Pic1", "Pic5", "Pic2", "Pic9"]
+
+
+@dataclass
+class SortPiece:
+    left: int
+    top: int
+    width: int   # picture pixels
+    height: int
+    recipe: str
+    ground: str
+    options: str
+    subject: str
+
+
+@dataclass
+class SortLevel:
+    name: str
+    caption: str
+    client: tuple[int, int]
+    back: str
+    title_at: tuple[int, int]
+    front_label: tuple[int, int, int, int]
+    back_label: tuple[int, int, int, int]
+    front_speaker: tuple[int, int, int, int]
+    back_speaker: tuple[int, int, int, int]
+    buttons: list[tuple[str, int, int]]   # CmdRetroceder, CmdAvanzar, CmdRevolver (hidden), CmdVolver, CmdSalir
+    pieces: dict[str, SortPiece]
+    slot_size: tuple[int, int]
+    slot_lefts: list[int]
+    rows_top: tuple[int, int]             # front row, back row
+    tick_offset: int                      # a of the stroke rule
+    tick_offsets: dict[str, int] = field(default_factory=dict)  # slots with an a of their own
+    end_sound: str = ""
+    check: str = "AfterRightSound"
+    next: str | None = None
+    previous: str | None = None
+    what: str = ""
+
+
+NUMERAL_COLOURS = ["#D62828", "#1565C0", "#2E7D32", "#EF6C00", "#6A1B9A", "#00838F", "#C2185B", "#5D4037",
+                   "#283593", "#AD1457"]
+PALE_YELLOW = "#FFFFC0"
+
+
+def numerals() -> dict[str, SortPiece]:
+    places = {1: (6240, 2160), 2: (8400, 1440), 3: (6720, 1440), 4: (2520, 1320), 5: (1920, 2160), 6: (4320, 1320),
+              7: (1200, 1440), 8: (4680, 2040), 9: (9600, 1200), 10: (9000, 2040)}
+    out = {}
+    for k, (left, top) in places.items():
+        width = 70 if k == 10 else 63
+        colour = NUMERAL_COLOURS[k - 1]
+        out[f"Pic{k}"] = SortPiece(left, top, width, 86, f"text {k}", PALE_YELLOW, f"pad=6 color={colour}",
+                                   f"The numeral {k} in a colour of its own on pale yellow")
+    return out
+
+
+def fruit(left, top, width, height, recipe, ground, subject, options="pad=6") -> SortPiece:
+    return SortPiece(left, top, width, height, recipe, ground, options, subject)
+
+
+FRUITS = {
+    "Pic1": fruit(6600, 1800, 109, 113, "emoji noto 1F350", "#FFD6E0", "A pear on pink"),
+    "Pic2": fruit(8760, 1080, 109, 113, "emoji noto 1F347", "#FFF3B0", "A bunch of grapes on yellow"),
+    "Pic3": fruit(6840, 1080, 109, 115, f"svg {ART}/sorting-watermelon.svg", "#CDEBFF",
+                  "A watermelon with a slice, on light blue"),
+    "Pic4": fruit(2400, 1080, 109, 113, "emoji noto 1F34A", "#C8F0C8", "An orange on light green"),
+    "Pic5": fruit(1560, 1800, 109, 113, "emoji noto 1F34D", "#E6D0FF", "A pineapple on lilac"),
+    "Pic6": fruit(4320, 1080, 109, 113, "emoji noto 1F34E", "#FFF0C8", "An apple on cream"),
+    "Pic7": fruit(480, 1320, 109, 113, "emoji noto 1F352", "#D0F4F4", "Two cherries on pale turquoise"),
+    "Pic8": fruit(4680, 1800, 109, 113, f"svg {ART}/sorting-bananas.svg", "#D8E8FF",
+                  "A bunch of bananas on pale blue"),
+    "Pic9": fruit(10560, 1440, 108, 114, f"svg {ART}/sorting-raspberries.svg", "#FFF8D0",
+                  "Two raspberries on pale yellow"),
+    "Pic10": fruit(9600, 1800, 109, 113, f"svg {ART}/sorting-strawberries.svg", "#DDF5D0",
+                   "Two strawberries on pale green"),
+}
+
+
+def animal(left, top, width, height, drawing, ground, subject) -> SortPiece:
+    return SortPiece(left, top, width, height, f"svg {ART}/sorting-{drawing}.svg", ground, "pad=3", subject)
+
+
+ANIMALS = {
+    "Pic1": animal(7320, 1080, 109, 110, "ram", "#4CAF50", "A blue woolly ram with curled horns, outlined, on green"),
+    "Pic2": animal(9240, 1680, 109, 113, "monkey", "#9C4DCC",
+                   "An orange monkey hanging by its hands from a leafy branch, outlined, on purple"),
+    "Pic3": animal(6600, 1800, 110, 110, "horse", "#90CAF9",
+                   "A brown horse with a red-brown mane, outlined, on light blue"),
+    "Pic4": animal(2160, 1080, 110, 111, "cat", "#B9F6CA", "An orange striped cat, seated, outlined, on light green"),
+    "Pic5": animal(1560, 1800, 109, 109, "cow", "#FFEB3B", "A cow with olive patches, outlined, on yellow"),
+    "Pic6": animal(4080, 1080, 110, 110, "rabbit", "#66BB6A", "A brown rabbit, seated, outlined, on green"),
+    "Pic7": animal(240, 1560, 109, 109, "rabbit-board", "#FFF9C4",
+                   "A grey rabbit peeking over a green board, outlined, on pale yellow"),
+    "Pic8": animal(4680, 1800, 109, 113, "snake", "#43A047", "A snake striped in many colours, outlined, on green"),
+    "Pic9": animal(10800, 960, 110, 110, "snail", "#FF9800", "A smiling snail, outlined, on orange"),
+    "Pic10": animal(10200, 1320, 109, 109, "puppy", "#8E24AA",
+                    "A white puppy with black spots, seated, outlined, on purple"),
+}
+
+SORT_LEVELS = [
+    SortLevel("AdelanteAtras", "Adelante y Atrás I", (11865, 9465), "&H00C0FFC0", (2160, 240),
+              (600, 4920, 2175, 615), (960, 7080, 1815, 615), (2520, 5400, 350, 350), (2520, 7560, 350, 350),
+              [("CmdAvanzar", 1440, 8760), ("CmdRevolver", 10440, 7560), ("CmdVolver", 10440, 8160),
+               ("CmdSalir", 10440, 8760)],
+              numerals(), (1020, 1335), [3120, 4320, 5520, 6720, 7920], (4560, 6840), 240,
+              end_sound="bieen.wav", check="BeforeRightSound", next="AdelanteAtrasII",
+              what="Front-and-back sorting, level I: the numerals 1 to 10."),
+    SortLevel("AdelanteAtrasII", "Adelante y Atrás II", (12720, 9570), "&H00FFC0FF", (2640, 120),
+              (120, 5160, 2055, 615), (240, 7800, 1815, 615), (1920, 5640, 345, 345), (1800, 8280, 345, 345),
+              [("CmdRetroceder", 120, 8880), ("CmdAvanzar", 1440, 8880), ("CmdRevolver", 11400, 7680),
+               ("CmdVolver", 11400, 8280), ("CmdSalir", 11400, 8880)],
+              FRUITS, (1700, 1695), [2280, 4080, 5880, 7680, 9480], (4560, 7200), 600, {"Pic13": 720},
+              end_sound="MuyBien.wav", next="AdelanteAtrasIII", previous="AdelanteAtras",
+              what="Front-and-back sorting, level II: ten fruits."),
+    SortLevel("AdelanteAtrasIII", "Adelante y Atrás III", (12720, 9570), "&H00FFFFC0", (2640, 120),
+              (120, 5160, 2055, 615), (240, 7800, 1815, 615), (1920, 5640, 350, 350), (1800, 8280, 350, 350),
+              [("CmdRetroceder", 120, 8880), ("CmdRevolver", 11400, 7680), ("CmdVolver", 11400, 8280),
+               ("CmdSalir", 11400, 8880)],
+              ANIMALS, (1700, 1695), [2280, 4080, 5880, 7680, 9480], (4560, 7200), 600, {"Pic13": 720},
+              end_sound="Excelente.wav", previous="AdelanteAtrasII",
+              what="Front-and-back sorting, level III: ten animals."),
+]
+
+BUTTON_CAPTIONS = {"CmdRetroceder": "Retroceder al anterior", "CmdAvanzar": "Avanzar al siguiente",
+                   "CmdRevolver": "Revolver", "CmdVolver": "Volver a Comenzar", "CmdSalir": "Salir"}
+SPEAKER_FILE = "Parlante.ico"
+
+
+def slot_places(l: SortLevel) -> dict[str, tuple[int, int]]:
+    front, back = l.rows_top
+    out = {}
+    for name, left in zip(FRONT_SLOTS, l.slot_lefts):
+        out[name] = (left, front)
+    for name, left in zip(BACK_SLOTS, l.slot_lefts):
+        out[name] = (left, back)
+    return out
+
+
+def strokes(l: SortLevel, slot: str) -> tuple[tuple[int, int, int, int], tuple[int, int, int, int]]:
+    """The tick above a slot: its short stroke down to the corner and its long stroke up from the corner."""
+    left, top = slot_places(l)[slot]
+    a = l.tick_offsets.get(slot, l.tick_offset)
+    corner = (left + a + 240, top - 120)
+    return (left + a, top - 240, *corner), (left + a + 480, top - 840, *corner)
+
+
+def tick_number(slot: str) -> str:
+    return slot[len("Pic1"):]
+
+
+def sort_form(l: SortLevel) -> str:
+    out = Out()
+    window = [("Caption", quoted(l.caption)), ("ClientSize", f"{l.client[0]}, {l.client[1]}"), ("BackColor", l.back)]
+    if l.next:
+        window.append(("Next", l.next))
+    if l.previous:
+        window.append(("Previous", l.previous))
+    out.block(f"Window {l.name}", window)
+    slots = BACK_SLOTS + FRONT_SLOTS
+    out.block("Engine Sorting", [
+        ("BackPieces", ", ".join(BACK_PIECES)), ("BackSlots", ", ".join(BACK_SLOTS)),
+        ("FrontPieces", ", ".join(FRONT_PIECES)), ("FrontSlots", ", ".join(FRONT_SLOTS)),
+        ("ShortStrokes", ", ".join(f"Lin1{tick_number(s)}" for s in slots)),
+        ("LongStrokes", ", ".join(f"Lin2{tick_number(s)}" for s in slots)),
+        ("EndSound", quoted(l.end_sound)), ("Check", l.check)])
+    # Windowed elements: the pieces from front to back, the slots, the buttons.
+    for name in STACKING:
+        p = l.pieces[name]
+        out.block(f"PictureBox {name}", [("Place", place(p.left, p.top, box(p.width), box(p.height))),
+                                         ("Picture", f"{name}.gif GIF {p.width}x{p.height}"),
+                                         ("AutoSize", "True"), ("DragMode", "1")])
+    places = slot_places(l)
+    for name in slots:
+        out.block(f"PictureBox {name}", [("Place", place(*places[name], *l.slot_size)), ("BackColor", "&H00C0C0FF")])
+    for name, left, top in l.buttons:
+        button(out, name, left, top, BUTTON_CAPTIONS[name], visible=name != "CmdRevolver")
+    # Graphical elements: each speaker icon lies over the corner of its row label.
+    for name, where in (("ImgAdelante", l.front_speaker), ("ImgAtras", l.back_speaker)):
+        out.block(f"Image {name}", [("Place", place(*where)), ("Picture", f"{SPEAKER_FILE} ICO 32x32"),
+                                    ("Stretch", "True")])
+    row_label = [("BackColor", "&H000080FF"), ("ForeColor", "&H0000FFFF"), ("Font", '"Times New Roman", 24, bold'),
+                 ("Alignment", "2"), ("BorderStyle", "1")]
+    out.block("Label Label1", [("Place", place(*l.front_label)), ("Caption", quoted("Adelante"))] + row_label)
+    out.block("Label Label2", [("Place", place(*l.back_label)), ("Caption", quoted("Atrás"))] + row_label)
+    out.block("Label Label3", [("Place", place(*l.title_at, 7455, 735)), ("Caption", quoted("Adelante - Atrás")),
+                               ("BackColor", "&H00FF8080"), ("ForeColor", "&H00C000C0"),
+                               ("Font", '"Arial", 26.25, bold'), ("Alignment", "2"), ("BorderStyle", "1")])
+    for name in slots:
+        short, long = strokes(l, name)
+        k = tick_number(name)
+        for line, ends in ((f"Lin1{k}", short), (f"Lin2{k}", long)):
+            out.block(f"Line {line}", [("Points", points(*ends)), ("Visible", "False"), ("BorderColor", "&H00C00000"),
+                                       ("BorderWidth", "10")])
+    return header(l.what) + out.text()
+
+
+def sort_rows(l: SortLevel) -> list[str]:
+    rows = ["", f"# {l.name}: {l.what}"]
+    for k in range(1, 11):
+        name = f"Pic{k}"
+        p = l.pieces[name]
+        rows.append(row(f"designs/{l.name}/{name}.gif", "GIF", p.width, p.height, p.recipe, p.ground, p.options,
+                        p.subject))
+    rows.append(speaker_row(l.name))
+    return rows
+
+
+def speaker_row(window: str) -> str:
+    # A 16-colour icon with a transparency mask: the row label beneath shows round the loudspeaker.
+    return row(f"designs/{window}/{SPEAKER_FILE}", "ICO", 32, 32, f"svg {SPEAKER}", "transparent", "colors=16",
+               "A grey loudspeaker sending out three sound waves, 16 colours, transparent ground")
+
+
+# ------------------------------------------------------------------------------------------------ difference levels
+
+
+@dataclass
+class HotSpot:
+    name: str
+    left: int
+    top: int
+    width: int
+    height: int
+    fmt: str
+    pic: tuple[int, int]
+    detail: str
+    lin1: tuple[int, int, int, int]
+    lin2: tuple[int, int, int, int]
+
+    @property
+    def word(self) -> str:
+        return self.name[len("Pic"):]
+
+
+@dataclass
+class DiffLevel:
+    name: str
+    roman: str
+    client: tuple[int, int]
+    scene: str                     # the drawing: tools/pictures/art/visual/differences-<scene>.svg
+    subject: str
+    title: tuple[int, int]         # Label1 Left, Width
+    label2: tuple[int, int]        # Label2 Left, Top
+    counter: tuple[int, int, int, int]
+    counter_back: str
+    counter_font: str
+    buttons: list[tuple[str, int]]  # name, Left; all at Top 9120
+    period: int
+    end_sound: str
+    left_picture: tuple[int, int, int, int]
+    right_name: str
+    right_place: tuple[int, int, int, int]
+    size: tuple[int, int]          # the drawing's pixels
+    stretch: bool
+    frames: list[str]
+    frame_heights: list[int]       # level IV: its frames cover only the upper part of the drawing
+    frame_place: tuple[int, int] | None  # level IV: where its frames lie, without a border
+    spots: list[HotSpot]
+    motion: str
+    next: str | None = None
+    previous: str | None = None
+
+    @property
+    def right_format(self) -> str:
+        return "GIF" if self.stretch else "BMP"
+
+
+DIFF_BACK = "&H00FFC0C0"
+DIFF_BACK_RGB = "#C0C0FF"
+
+
+def spot(name, left, top, width, height, fmt, pw, ph, detail, lin1, lin2) -> HotSpot:
+    return HotSpot(name, left, top, width, height, fmt, (pw, ph), detail, lin1, lin2)
+
+
+DIFF_LEVELS = [
+    DiffLevel(
+        "BuscarDiferenciasI", "I", (13665, 9720), "squirrel", "a squirrel facing left, its bushy tail at the right",
+        (2040, 9495), (1920, 9240), (6120, 9120, 615, 615), "&H00C0E0FF", '"MS Sans Serif", 19.5, bold',
+        [("CmdVolver", 8280), ("CmdAvanzar", 10920), ("CmdSalir", 12240)], 400, "Bieen.wav",
+        (240, 1560, 6420, 7260), "Image3", (7100, 1560, 6420, 7275), (480, 527), True, ["Image2"], [], None,
+        [spot("PicOreja2", 9080, 1630, 820, 600, "JPEG", 77, 57, "the tuft on the right ear",
+              (9360, 2160, 9480, 2280), (9720, 1800, 9480, 2280)),
+         spot("PicCola", 11400, 1580, 1725, 4000, "GIF", 152, 384, "a point of the tail's jagged tip",
+              (12840, 2040, 12600, 2520), (12480, 2400, 12600, 2520)),
+         spot("PicMano", 7500, 6310, 780, 1100, "GIF", 73, 75, "the fingers of the front paw",
+              (8160, 6240, 7920, 6720), (7800, 6600, 7920, 6720)),
+         spot("PicOjo", 8100, 3360, 400, 500, "GIF", 46, 54, "the eye",
+              (8520, 3120, 8280, 3600), (8160, 3480, 8280, 3600)),
+         spot("PicOreja1", 8520, 1680, 550, 460, "JPEG", 71, 42, "the tuft on the left ear",
+              (8520, 2160, 8640, 2280), (8880, 1800, 8640, 2280)),
+         spot("PicPata", 8160, 8100, 900, 600, "BMP", 65, 46, "the toes of the hind foot",
+              (9000, 7920, 8760, 8400), (8640, 8280, 8760, 8400)),
+         spot("PicNariz", 7200, 3560, 480, 440, "JPEG", 34, 39, "the nose line at the tip of the snout",
+              (7920, 3600, 7680, 4080), (7560, 3960, 7680, 4080))],
+        "the squirrel blinks and swings its tail", next="BuscarDiferenciasII"),
+    DiffLevel(
+        "BuscarDiferenciasII", "II", (12870, 9720), "snails",
+        "a big snail under a tulip, a small snail on its shell, a ladybird on a leaf",
+        (1560, 9855), (1320, 9240), (5520, 9120, 615, 660), "&H00C0C0FF", '"MS Sans Serif", 19.5, bold',
+        [("CmdVolver", 7560), ("CmdRetroceder", 8880), ("CmdAvanzar", 10200), ("CmdSalir", 11520)], 200,
+        "MuyBien.wav", (240, 1800, 6060, 7020), "Image2", (6600, 1800, 6060, 7035), (482, 500), True,
+        ["Image3", "Image4", "Image5", "Image6", "Image7"], [], None,
+        [spot("PicBoca", 11520, 6480, 420, 360, "GIF", 28, 24, "the big snail's lips",
+              (12120, 6600, 12000, 6480), (12360, 6120, 12120, 6600)),
+         spot("PicChinita", 8400, 3910, 675, 540, "GIF", 45, 36, "the ladybird on the leaf",
+              (9000, 3840, 9120, 3960), (9360, 3480, 9120, 3960)),
+         spot("PicFlor", 10100, 2670, 1410, 1305, "GIF", 94, 87, "the dark inner petal of the tulip",
+              (11880, 3480, 11640, 3960), (11520, 3840, 11640, 3960)),
+         spot("PicAntena", 12050, 5370, 465, 345, "GIF", 31, 23, "the knob on the tip of the big snail's right antenna",
+              (12600, 4920, 12360, 5400), (12240, 5280, 12360, 5400)),
+         spot("PicCaracol", 8750, 5530, 645, 645, "GIF", 43, 43, "a pink stripe on the big snail's shell",
+              (9720, 5400, 9480, 5880), (9360, 5760, 9480, 5880)),
+         spot("PicPunto1", 8040, 8040, 300, 270, "GIF", 20, 18, "a green dot in the puddle, left",
+              (8400, 8160, 8520, 8280), (8760, 7800, 8520, 8280)),
+         spot("PicPunto2", 11520, 8280, 270, 270, "GIF", 18, 18, "a green dot in the puddle, right",
+              (12120, 7920, 11880, 8400), (11760, 8280, 11880, 8400))],
+        "the ladybird rises from the leaf and flies up onto the tulip while the big snail opens its eyes",
+        next="BuscarDiferenciasIII", previous="BuscarDiferenciasI"),
+    DiffLevel(
+        "BuscarDiferenciasIII", "III", (12870, 9645), "firefighter",
+        "a firefighter spraying water from a hose fed by a hydrant",
+        (1560, 9855), (1200, 9120), (5400, 9000, 615, 615), "&H00FFC0C0", '"MS Sans Serif", 19.5, bold',
+        [("CmdVolver", 7680), ("CmdRetroceder", 9000), ("CmdAvanzar", 10320), ("CmdSalir", 11640)], 200,
+        "Excelente.wav", (240, 1440, 6060, 7020), "Image2", (6600, 1440, 6060, 7035), (368, 450), True,
+        ["Image3", "Image4", "Image5", "Image6"], [], None,
+        [spot("PicOjo", 7940, 3000, 150, 225, "GIF", 10, 15, "the firefighter's eye",
+              (8520, 2520, 8280, 3000), (8160, 2880, 8280, 3000)),
+         spot("PicCara", 7880, 3140, 1110, 540, "GIF", 74, 36, "the moustache",
+              (9000, 3240, 9120, 3360), (9360, 2880, 9120, 3360)),
+         spot("PicDedo", 9800, 4100, 780, 555, "GIF", 52, 37, "the fingers of the hand at the nozzle",
+              (10560, 3600, 10320, 4080), (10200, 3960, 10320, 4080)),
+         spot("PicAgua", 11880, 3480, 690, 675, "GIF", 46, 45, "the end of the water spray",
+              (12120, 3360, 12240, 3480), (12480, 3000, 12240, 3480)),
+         spot("PicCinturon", 8370, 4810, 660, 660, "GIF", 44, 44, "the buckle of the belt",
+              (9000, 4320, 8760, 4800), (8640, 4680, 8760, 4800)),
+         spot("PicGrifo", 10080, 5520, 1065, 660, "GIF", 71, 44, "the hydrant's domed cap",
+              (11040, 5400, 10920, 5280), (11280, 4920, 11040, 5400)),
+         spot("PicGrifoCostado", 10920, 6240, 450, 540, "GIF", 30, 36, "the hydrant's side outlet",
+              (11640, 5760, 11400, 6240), (11280, 6120, 11400, 6240))],
+        "a bulge of water runs along the hose from the hydrant to the hand while the spray changes",
+        next="BuscarDiferenciasIV", previous="BuscarDiferenciasII"),
+    DiffLevel(
+        "BuscarDiferenciasIV", "IV", (12870, 9645), "cow", "a cow behind a wooden fence",
+        (1560, 9855), (1200, 9000), (5400, 8880, 615, 615), "&H00FFC0FF", '"Arial", 20.25, bold',
+        [("CmdVolver", 7560), ("CmdRetroceder", 8880), ("CmdSalir", 11520)], 200, "QueBien.wav",
+        (120, 1440, 6210, 6810), "Image2", (6600, 1440, 6210, 6810), (410, 450), False,
+        ["Image3", "Image4", "Image5", "Image6", "Image7"], [227, 226, 227, 226, 223], (6630, 1470),
+        [spot("PicCuerno", 10440, 1820, 900, 900, "GIF", 60, 60, "the right horn",
+              (11400, 2160, 11280, 2040), (11640, 1680, 11400, 2160)),
+         spot("PicNariz", 9600, 4000, 270, 300, "GIF", 18, 20, "the left nostril",
+              (10080, 3600, 9840, 4080), (9720, 3960, 9840, 4080)),
+         spot("PicCola", 6920, 2760, 1200, 1320, "GIF", 80, 88, "the tuft at the end of the tail",
+              (8280, 3600, 8040, 4080), (7920, 3960, 8040, 4080)),
+         spot("PicMancha", 10330, 4690, 1155, 1170, "GIF", 77, 78, "the black patch on the right side of the body",
+              (11400, 5040, 11520, 5160), (11760, 4680, 11520, 5160)),
+         spot("PicClavo", 11550, 5850, 375, 330, "BMP", 25, 22, "the nail head on the right post",
+              (12120, 5520, 11880, 6000), (11760, 5880, 11880, 6000)),
+         spot("PicPata", 9850, 6210, 1290, 1095, "GIF", 86, 73, "the right leg under the rail",
+              (11400, 5880, 11160, 6360), (11040, 6240, 11160, 6360)),
+         spot("PicTabla", 6690, 5690, 885, 960, "GIF", 59, 64, "the left end of the rail",
+              (7560, 6000, 7680, 6120), (7920, 5640, 7680, 6120))],
+        "the cow's upper half: a fly circles its head and settles on it while the cow blinks and swings its tail",
+        previous="BuscarDiferenciasIII"),
+]
+
+# The two red lines every level carries hidden; nothing shows them.
+UNUSED_LINES = [("Line1", (240, 1080, 2040, 1080)), ("Line2", (240, 1200, 2040, 1200))]
+
+
+def diff_form(l: DiffLevel) -> str:
+    out = Out()
+    window = [("Caption", quoted(f"Buscar las Diferencias {l.roman}")),
+              ("ClientSize", f"{l.client[0]}, {l.client[1]}"), ("BackColor", DIFF_BACK)]
+    if l.next:
+        window.append(("Next", l.next))
+    if l.previous:
+        window.append(("Previous", l.previous))
+    out.block(f"Window {l.name}", window)
+    engine = [("HotSpots", ", ".join(s.name for s in l.spots)), ("RightPicture", l.right_name),
+              ("Frames", ", ".join(l.frames))]
+    if not l.stretch:
+        engine.append(("KeepRightPicture", "True"))
+    engine.append(("EndSound", quoted(l.end_sound)))
+    out.block("Engine Differences", engine)
+    # Windowed elements: the hot spots over everything, in the level's order; the counter and the buttons.
+    for s in l.spots:
+        out.block(f"PictureBox {s.name}", [("Place", place(s.left, s.top, s.width, s.height)),
+                                           ("Picture", f"{s.name}.{ext(s.fmt)} {s.fmt} {s.pic[0]}x{s.pic[1]}"),
+                                           ("BorderStyle", "0")])
+    out.block("TextBox TxtDiferencias", [("Place", place(*l.counter)), ("Enabled", "False"), ("Text", '""'),
+                                         ("Font", l.counter_font), ("ForeColor", "&H00800000"),
+                                         ("BackColor", l.counter_back)])
+    captions = {"CmdVolver": "Volver a Comenzar", "CmdSalir": "Salir", "CmdAvanzar": "Avanzar al siguiente",
+                "CmdRetroceder": "Retroceder al anterior"}
+    for name, left in l.buttons:
+        button(out, name, left, 9120, captions[name])
+    out.block("Timer Timer1", [("Interval", str(l.period)), ("Enabled", "True")])
+    # Graphical elements: the marks, then the frames over the right picture, then the pictures and the labels.
+    for s in l.spots:
+        for name, ends in ((f"Lin1{s.word}", s.lin1), (f"Lin2{s.word}", s.lin2)):
+            out.block(f"Line {name}", [("Points", points(*ends)), ("Visible", "False"), ("BorderColor", "&H000000FF"),
+                                       ("BorderWidth", "5")])
+    for name, ends in UNUSED_LINES:
+        out.block(f"Line {name}", [("Points", points(*ends)), ("Visible", "False"), ("BorderColor", "&H000000FF"),
+                                   ("BorderWidth", "30")])
+    w, h = l.size
+    for i, name in enumerate(l.frames):
+        if l.frame_place:
+            fh = l.frame_heights[i]
+            out.block(f"Image {name}", [("Place", place(*l.frame_place, w * 15, fh * 15)),
+                                        ("Picture", f"{name}.gif GIF {w}x{fh}"), ("Visible", "False")])
+        else:
+            out.block(f"Image {name}", [("Place", place(*l.right_place)), ("Picture", f"{name}.gif GIF {w}x{h}"),
+                                        ("Visible", "False"), ("Stretch", "True"), ("BorderStyle", "1")])
+    fit = [("Stretch", "True")] if l.stretch else []
+    right_file = "Image1.gif" if l.stretch else f"{l.right_name}.bmp"  # levels I to III show the left picture's file
+    out.block(f"Image {l.right_name}", [("Place", place(*l.right_place)),
+                                        ("Picture", f"{right_file} {l.right_format} {w}x{h}")] + fit
+              + [("BorderStyle", "1")])
+    out.block("Image Image1", [("Place", place(*l.left_picture)), ("Picture", f"Image1.gif GIF {w}x{h}")] + fit
+              + [("BorderStyle", "1")])
+    out.block("Label Label1", [("Place", place(l.title[0], 120, l.title[1], 735)),
+                               ("Caption", quoted("Buscar las 7 Diferencias")), ("BackColor", "&H00FF0000"),
+                               ("ForeColor", "&H00FF80FF"), ("Font", '"Arial", 27.75, bold'), ("Alignment", "2"),
+                               ("BorderStyle", "1")])
+    out.block("Label Label2", [("Place", place(*l.label2, 4095, 375)), ("Caption", quoted("Diferencias Encontradas :")),
+                               ("BackColor", "&H00FFC0C0"), ("ForeColor", "&H00800000"), ("Font", '"Arial", 17.25')])
+    return header(f"Spot the difference, level {l.roman}: {l.subject}.") + out.text()
+
+
+# ------------------------------------------------------------------------------------------------ the drawings
+
+MARK = re.compile(r'\sdata-(only|not)="([^"]*)"')
+TAG = re.compile(r"<!--.*?-->|<[^>]+>", re.S)
+
+
+def tokens_of(picture: str) -> set[str]:
+    """The words a picture answers to: "R" the drawing, "F<n>" a frame, a hot spot's word its patch."""
+    if picture == "R" or re.fullmatch(r"F\d", picture):
+        return {picture}
+    return {"R", picture}
+
+
+def variant(svg: str, picture: str) -> str:
+    """The drawing as one of its pictures: marked elements that do not belong to it are left out, the data-only
+    elements that do are shown."""
+    tokens = tokens_of(picture)
+    out: list[str] = []
+    pos = 0
+    depth = 0
+    skipping: int | None = None  # the depth of the element being left out
+    for m in TAG.finditer(svg):
+        tag = m.group()
+        if tag.startswith("<!--") or tag.startswith("<?"):
+            if skipping is None:
+                out.append(svg[pos:m.end()])
+            pos = m.end()
+            continue
+        closing, single = tag.startswith("</"), tag.endswith("/>")
+        if skipping is not None:
+            if closing:
+                depth -= 1
+                if depth == skipping:
+                    skipping = None
+            elif not single:
+                depth += 1
+            pos = m.end()
+            continue
+        marks = dict((kind, set(words.split())) for kind, words in MARK.findall(tag)) if not closing else {}
+        keep = True
+        if "only" in marks:
+            if 'display="none"' not in tag:
+                raise ValueError(f"a data-only element is hidden in the drawing itself: {tag}")
+            keep = bool(marks["only"] & tokens)
+            if keep:
+                tag = tag.replace(' display="none"', "")
+        if "not" in marks and marks["not"] & tokens:
+            keep = False
+        if not keep:
+            out.append(svg[pos:m.start()])
+            if not single:
+                skipping = depth
+                depth += 1
+            pos = m.end()
+            continue
+        out.append(svg[pos:m.start()] + tag)
+        if closing:
+            depth -= 1
+        elif not single:
+            depth += 1
+        pos = m.end()
+    out.append(svg[pos:])
+    return re.sub(r"\n[ \t]*(?=\n)", "", "".join(out))
+
+
+def pictures_of(svg: str) -> set[str]:
+    words: set[str] = set()
+    for _, listed in MARK.findall(svg):
+        words |= set(listed.split())
+    return words
+
+
+def scene_path(l: DiffLevel, picture: str | None = None) -> str:
+    suffix = "" if picture is None else "-" + picture.lower()
+    return f"{ART}/differences-{l.scene}{suffix}.svg"
+
+
+def right_rect(l: DiffLevel) -> tuple[int, int, int, int]:
+    """The right picture's element in window pixels."""
+    left, top, width, height = l.right_place
+    return px(left), px(top), px(width), px(height)
+
+
+def inside(l: DiffLevel) -> tuple[int, int, int, int]:
+    """Where the drawing shows in the window: inside the 2-pixel border, stretched or at its own size."""
+    x, y, w, h = right_rect(l)
+    if l.stretch:
+        return x + 2, y + 2, w - 4, h - 4
+    return x + 2, y + 2, l.size[0], l.size[1]
+
+
+def spot_rect(s: HotSpot) -> tuple[int, int]:
+    return px(s.left), px(s.top)
+
+
+def canvas(l: DiffLevel) -> tuple[int, int, int, int]:
+    """The window pixels a level's patch drawings cover: the right picture's element and every patch picture."""
+    x, y, w, h = right_rect(l)
+    x0, y0, x1, y1 = x, y, x + w, y + h
+    for s in l.spots:
+        sx, sy = spot_rect(s)
+        x0, y0 = min(x0, sx), min(y0, sy)
+        x1, y1 = max(x1, sx + s.pic[0]), max(y1, sy + s.pic[1])
+    return x0, y0, x1 - x0, y1 - y0
+
+
+# The sunken border the runtime draws round a bordered image, as the window style colours it: (colour, rectangles
+# as x, y, width, height relative to the element), in drawing order.
+def border_rects(w: int, h: int) -> list[tuple[str, tuple[int, int, int, int]]]:
+    x1, y1 = w - 1, h - 1
+    return [
+        (BORDER["dark"], (0, 0, x1, 1)), (BORDER["dark"], (0, 0, 1, y1)),
+        (BORDER["light"], (0, y1, w, 1)), (BORDER["light"], (x1, 0, 1, h)),
+        (BORDER["shadow"], (1, 1, x1 - 2, 1)), (BORDER["shadow"], (1, 1, 1, y1 - 2)),
+        (BORDER["midlight"], (1, y1 - 1, x1 - 1, 1)), (BORDER["midlight"], (x1 - 1, 1, 1, y1 - 1)),
+    ]
+
+
+# The window style's colours of that border (Qt's Fusion palette).
+BORDER = {"dark": "#9F9F9F", "light": "#FFFFFF", "shadow": "#767676", "midlight": "#CACACA"}
+
+SVG_ROOT = re.compile(r"<svg\b[^>]*>")
+
+
+def displayed(l: DiffLevel, drawing: str, picture: str) -> str:
+    """A patch drawing of a stretched level: the drawing as the window shows it, in window pixels of the canvas."""
+    root = SVG_ROOT.search(drawing)
+    body = drawing[root.end():drawing.rindex("</svg>")]
+    cx, cy, cw, ch = canvas(l)
+    ix, iy, iw, ih = inside(l)
+    ex, ey, ew, eh = right_rect(l)
+    pw, ph = l.size
+    lines = [
+        "<!-- SPDX-License-Identifier: GPL-2.0-or-later -->",
+        f"<!-- {l.name}: the drawing {scene_path(l)} as picture {picture}, stretched as the window shows it "
+        f"(inside the border at {ix},{iy}, {iw}x{ih} pixels), on a canvas of window pixels from {cx},{cy}. "
+        "Written by tools/designs/visual.py. -->",
+        f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {cw} {ch}" width="{cw}" height="{ch}">',
+        f'<rect x="0" y="0" width="{cw}" height="{ch}" fill="{DIFF_BACK_RGB}"/>',
+        f'<svg x="{ix - cx}" y="{iy - cy}" width="{iw}" height="{ih}" viewBox="0 0 {pw} {ph}" '
+        'preserveAspectRatio="none">' + body + "</svg>",
+        f'<g shape-rendering="crispEdges" transform="translate({ex - cx} {ey - cy})">',
+    ]
+    for colour, (x, y, w, h) in border_rects(ew, eh):
+        lines.append(f'  <rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{colour}"/>')
+    lines += ["</g>", "</svg>"]
+    return "\n".join(lines) + "\n"
+
+
+def plain(l: DiffLevel, drawing: str, picture: str) -> str:
+    note = (f"<!-- {l.name}: the drawing {scene_path(l)} as picture {picture}. "
+            "Written by tools/designs/visual.py. -->\n")
+    head = "<!-- SPDX-License-Identifier: GPL-2.0-or-later -->\n"
+    body = re.sub(r"^(<!--.*?-->\s*)+", "", drawing, flags=re.S)
+    return head + note + body
+
+
+def frame_word(n: int) -> str:
+    return f"F{n}"
+
+
+def scene_files(l: DiffLevel) -> dict[str, str]:
+    drawing = (REPO / scene_path(l)).read_text(encoding="utf-8")
+    known = {s.word for s in l.spots} | {frame_word(n) for n in range(1, len(l.frames) + 1)}
+    unknown = pictures_of(drawing) - known
+    if unknown:
+        raise ValueError(f"{scene_path(l)} names pictures the level lacks: {sorted(unknown)}")
+    files = {}
+    for n in range(1, len(l.frames) + 1):
+        files[scene_path(l, f"frame{n}")] = plain(l, variant(drawing, frame_word(n)), frame_word(n))
+    for s in l.spots:
+        v = variant(drawing, s.word)
+        files[scene_path(l, s.word)] = displayed(l, v, s.word) if l.stretch else plain(l, v, s.word)
+    return files
+
+
+def diff_rows(l: DiffLevel) -> list[str]:
+    w, h = l.size
+    d = f"designs/{l.name}"
+    rows = ["", f"# {l.name}: {l.subject}; the frames show how {l.motion}"]
+    rows.append(row(f"{d}/Image1.gif", "GIF", w, h, f"svg {scene_path(l)}", "#FFFFFF", "stretch",
+                    f"The drawing: {l.subject}"))
+    if not l.stretch:
+        rows.append(row(f"{d}/{l.right_name}.bmp", "BMP", w, h, f"svg {scene_path(l)}", "#FFFFFF", "stretch",
+                        "The same drawing, for the right picture"))
+    for i, name in enumerate(l.frames):
+        n = i + 1
+        recipe = f"svg {scene_path(l, f'frame{n}')}"
+        if l.frame_place:
+            fh = l.frame_heights[i]
+            rows.append(row(f"{d}/{name}.gif", "GIF", w, fh, f"cut 0,0,{w},{fh} {recipe}", "#FFFFFF",
+                            f"whole={w}x{h} stretch", f"Frame {n}: the upper part of the drawing as {l.motion}"))
+        else:
+            rows.append(row(f"{d}/{name}.gif", "GIF", w, h, recipe, "#FFFFFF", "stretch",
+                            f"Frame {n} of the drawing as {l.motion}"))
+    cx, cy, cw, ch = canvas(l)
+    ix, iy, _, _ = inside(l)
+    for s in l.spots:
+        sx, sy = spot_rect(s)
+        pw, ph = s.pic
+        recipe = f"svg {scene_path(l, s.word)}"
+        if l.stretch:
+            cut, whole = f"{sx - cx},{sy - cy},{pw},{ph}", f"{cw}x{ch}"
+        else:
+            cut, whole = f"{sx - ix},{sy - iy},{pw},{ph}", f"{w}x{h}"
+        options = f"whole={whole} stretch" + (" quality=95" if s.fmt == "JPEG" else "")
+        rows.append(row(f"{d}/{s.name}.{ext(s.fmt)}", s.fmt, pw, ph, f"cut {cut} {recipe}", DIFF_BACK_RGB, options,
+                        f"Patch: the drawing as shown, without {s.detail}"))
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------- what this module gives
+
 
 def files() -> dict[str, str]:
-    return {}
+    out = {}
+    for l in SORT_LEVELS:
+        out[f"designs/{l.name}/{l.name}.form"] = sort_form(l)
+    for l in DIFF_LEVELS:
+        out[f"designs/{l.name}/{l.name}.form"] = diff_form(l)
+        out.update(scene_files(l))
+    return out
 
 
 def manifest_rows() -> list[str]:
-    return []
+    rows: list[str] = []
+    for l in SORT_LEVELS:
+        rows += sort_rows(l)
+    for l in DIFF_LEVELS:
+        rows += diff_rows(l)
+    return rows[1:]

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "games/visual/DifferenceWindow.h"
+
+#include "games/kit/GameButtons.h"
+#include "games/kit/Sounds.h"
+#include "ui/Units.h"
+
+namespace visual {
+
+using ui::Event;
+
+namespace {
+const QString kCounter = QStringLiteral("TxtDiferencias");
+const QString kTimer = QStringLiteral("Timer1");
+const QString kFound = QStringLiteral("Gups.wav");
+} // namespace
+
+const ui::EngineDeclaration& differenceDeclaration() {
+    using ui::FieldType;
+    static const ui::EngineDeclaration declaration{QStringLiteral("Differences"),
+                                                   {
+                                                       {QStringLiteral("HotSpots"), FieldType::Elements, true, {}},
+                                                       {QStringLiteral("RightPicture"), FieldType::Element, true, {}},
+                                                       {QStringLiteral("Frames"), FieldType::Elements, true, {}},
+                                                       {QStringLiteral("KeepRightPicture"), FieldType::Flag, false, {}},
+                                                       {QStringLiteral("EndSound"), FieldType::Sound, true, {}},
+                                                   }};
+    return declaration;
+}
+
+DifferenceLevel differenceLevel(const ui::WindowDesign& design) {
+    const ui::EngineBlock& data = design.engine;
+    DifferenceLevel l;
+    l.window = design.name;
+    l.hotSpots = data.list(QStringLiteral("HotSpots"));
+    l.rightPicture = data.text(QStringLiteral("RightPicture"));
+    l.frames = data.list(QStringLiteral("Frames"));
+    l.keepRightPicture = data.flag(QStringLiteral("KeepRightPicture"));
+    l.endSound = data.text(QStringLiteral("EndSound"));
+    return l;
+}
+
+DifferenceWindow::DifferenceWindow(const QString& name) : Form(name), level_(differenceLevel(design())) {
+    for (int k = 0; k < level_.hotSpots.size(); ++k)
+        on(level_.hotSpots[k], Event::Click, [this, k] { HotSpotClick(k); });
+    on(kTimer, Event::Timer, [this] { Timer1_Timer(); });
+    kit::bindGameButtons(*this);
+}
+
+void DifferenceWindow::Form_Load() {
+    T = 0;
+    Muestra = 1;
+    for (const QString& spot : level_.hotSpots) {
+        el(spot).setVisible(true);
+        el(DifferenceLevel::firstMark(spot)).setVisible(false);
+        el(DifferenceLevel::secondMark(spot)).setVisible(false);
+    }
+    for (const QString& frame : level_.frames) el(frame).setVisible(false);
+    el(level_.rightPicture).setVisible(true);
+    el(QStringLiteral("Line1")).setVisible(false);
+    el(QStringLiteral("Line2")).setVisible(false);
+    el(kCounter).setText(QString());
+    el(kTimer).setEnabled(false); // enabled in the design: this stops it before the window is first shown
+}
+
+void DifferenceWindow::HotSpotClick(int k) {
+    const QString& spot = level_.hotSpots[k];
+    T = T + 1;
+    el(spot).setVisible(false);
+    el(DifferenceLevel::firstMark(spot)).setVisible(true);
+    el(DifferenceLevel::secondMark(spot)).setVisible(true);
+    el(kCounter).setText(ui::counterText(T));
+    kit::play(kFound);
+    VerificarTermino();
+}
+
+void DifferenceWindow::VerificarTermino() {
+    if (!(T > 6)) return;
+    for (const QString& spot : level_.hotSpots) {
+        el(DifferenceLevel::firstMark(spot)).setVisible(false);
+        el(DifferenceLevel::secondMark(spot)).setVisible(false);
+    }
+    el(level_.rightPicture).setVisible(level_.keepRightPicture);
+    el(kTimer).setEnabled(true);
+    kit::play(level_.endSound);
+}
+
+void DifferenceWindow::Timer1_Timer() {
+    // The cycle: the right picture (m = 1), then frames 1..k (m = 2..k + 1); each step shows the next element and
+    // hides the one that was showing, but for the right picture where it stays under the frames.
+    const int k = static_cast<int>(level_.frames.size());
+    const int m = Muestra;
+    const auto element = [this](int i) { return i == 1 ? level_.rightPicture : level_.frames[i - 2]; };
+    if (m <= k) {
+        el(element(m + 1)).setVisible(true);
+        if (m == 1 && level_.keepRightPicture)
+            el(element(m)).setVisible(true);
+        else
+            el(element(m)).setVisible(false);
+        Muestra = m + 1;
+    } else {
+        el(level_.rightPicture).setVisible(true);
+        el(level_.frames[k - 1]).setVisible(false);
+        Muestra = 1;
+    }
+}
+
+} // namespace visual

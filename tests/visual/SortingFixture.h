@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The sorting and spot-the-difference windows, run with every sound they play, the fake clock and real mouse input.
+#pragma once
+
+#include "app/Application.h"
+#include "games/visual/DifferenceWindow.h"
+#include "games/visual/SortingWindow.h"
+#include "tests/support/Fixture.h"
+#include "ui/Design.h"
+#include "ui/Widgets.h"
+
+#include <QTest>
+#include <QWindow>
+#include <utility>
+#include <vector>
+
+namespace visual_tests {
+
+using Sounds = std::vector<QString>;
+
+class VisualGames : public testing_support::RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        app::initRuntime();
+        // Both spellings of the level I end sounds, so that the one a window asks for is the one heard.
+        for (const char* name :
+             {"Gups.wav", "Oou.wav", "ClickVolver.wav", "ClickSalir.wav", "ClickPen.wav", "bieen.wav", "Bieen.wav",
+              "MuyBien.wav", "Excelente.wav", "QueBien.wav", "Adelante.wav", "Atras.wav"})
+            addSound(name);
+    }
+
+    template <class W> W& shown(const QString& name) {
+        W& f = forms().get<W>(name);
+        f.Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.hWnd()));
+        return f;
+    }
+    // Takes the sounds heard so far.
+    Sounds heard() { return std::exchange(sound.played, {}); }
+
+    // A point of the client area, in the coordinates of the top-level window.
+    static QPoint inWindow(ui::Form& f, QPoint clientPoint) { return f.hWnd()->canvas()->mapTo(f.hWnd(), clientPoint); }
+    static QPoint centreOf(ui::Form& f, const QString& element) { return ui::pixelRect(f.el(element)).center(); }
+    // A real drag with the mouse, pressed and released at client-area pixels.
+    static void drag(ui::Form& f, QPoint from, QPoint to) {
+        QWindow* w = f.hWnd()->windowHandle();
+        QTest::mousePress(w, Qt::LeftButton, {}, inWindow(f, from));
+        QTest::mouseMove(w, inWindow(f, (from + to) / 2));
+        QTest::mouseMove(w, inWindow(f, to));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, inWindow(f, to));
+        settle();
+    }
+    // A real click at a client-area pixel, wherever it lands.
+    static void clickAt(ui::Form& f, QPoint at) {
+        QTest::mouseClick(f.hWnd()->windowHandle(), Qt::LeftButton, {}, inWindow(f, at));
+        settle();
+    }
+};
+
+} // namespace visual_tests
