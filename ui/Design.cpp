@@ -503,7 +503,7 @@ const WindowDesign& designOf(const QString& windowName) {
     if (design->name != windowName)
         throw DesignError(("design " + path + " names its window " + design->name).toStdString());
     for (const auto& [target, line] : design->windowReferences)
-        if (!designExists(target) && !windowPlanned(target))
+        if (!designExists(target))
             throw DesignError(QStringLiteral("%1.form:%2: no window named %3").arg(windowName).arg(line).arg(target)
                                   .toStdString());
     return *cache.emplace(windowName, std::move(design)).first->second;
@@ -511,20 +511,6 @@ const WindowDesign& designOf(const QString& windowName) {
 
 bool designExists(const QString& windowName) {
     return QFile::exists(designFolder(windowName) + '/' + windowName + ".form");
-}
-
-bool windowPlanned(const QString& windowName) {
-    static const QStringList planned = [] {
-        QStringList names;
-        QFile f(designRoots().front() + QStringLiteral("/planned-windows.txt"));
-        if (!f.open(QIODevice::ReadOnly)) return names;
-        for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
-            const QString name = line.trimmed();
-            if (!name.isEmpty() && !name.startsWith('#')) names << name;
-        }
-        return names;
-    }();
-    return planned.contains(windowName);
 }
 
 QString declaredEngine(const QString& windowName) {

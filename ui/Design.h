@@ -174,8 +174,6 @@ QString designFolder(const QString& windowName);
 // that has no design.
 const WindowDesign& designOf(const QString& windowName);
 bool designExists(const QString& windowName);
-// A window that the program names (in a menu item, say) before its design is part of it.
-bool windowPlanned(const QString& windowName);
 QStringList embeddedDesignNames(); // the program's own designs only
 // The engine a design names, read without parsing the whole design; empty when it names none.
 QString declaredEngine(const QString& windowName);

@@ -105,14 +105,12 @@ TEST_F(Designs, ChainsRunBothWaysAndTheirButtonsShowExactlyWhereTheyLead) {
 }
 
 TEST_F(Designs, EveryWayInNamesAWindowAndEveryDesignIsRegistered) {
-    QSet<QString> named;
     for (const ui::WindowDesign* d : allDesigns()) {
         SCOPED_TRACE(d->name.toStdString());
         EXPECT_TRUE(ui::Forms::instance().known(d->name)) << "no engine registers it";
         for (const auto& e : d->elements) {
             if (e.opens.isEmpty()) continue;
-            named.insert(e.opens);
-            EXPECT_TRUE(ui::designExists(e.opens) != ui::windowPlanned(e.opens)) << e.name.toStdString();
+            EXPECT_TRUE(ui::designExists(e.opens)) << e.name.toStdString();
         }
         // The picture buttons of the button and category windows all lead somewhere.
         if (d->engine.name == "PictureButtons") {
@@ -122,15 +120,6 @@ TEST_F(Designs, EveryWayInNamesAWindowAndEveryDesignIsRegistered) {
                 }
             }
         }
-    }
-    // A planned window is one that something names and that has no design yet.
-    QFile planned(":/designs/planned-windows.txt");
-    ASSERT_TRUE(planned.open(QIODevice::ReadOnly));
-    for (const QString& line : QString::fromUtf8(planned.readAll()).split('\n')) {
-        const QString name = line.trimmed();
-        if (name.isEmpty() || name.startsWith('#')) continue;
-        EXPECT_FALSE(ui::designExists(name)) << name.toStdString() << " has arrived: take it off the list";
-        EXPECT_TRUE(named.contains(name)) << name.toStdString() << " is named by nothing";
     }
 }
 
