@@ -194,8 +194,7 @@ int windowMode(int reps) {
         watch.exposedAt = -1;
         clock.start();
         main.dispatch(QStringLiteral("CmdComenzar1"), ui::Event::Click);
-        while (watch.exposedAt < 0 && clock.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        while (watch.exposedAt < 0 && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         (sounding ? withClick : withoutClick).push_back(watch.exposedAt - (sounding ? clickMs : 0.0));
         buttons.UnloadMe();
         QElapsedTimer pause;

@@ -9,7 +9,8 @@ namespace shell {
 
 void registerWindows() {
     auto& forms = ui::Forms::instance();
-    forms.addEngine({QStringLiteral("MainWindow"), {}}, [](const QString&) { return std::make_unique<MenuProyecto>(); });
+    forms.addEngine({QStringLiteral("MainWindow"), {}},
+                    [](const QString&) { return std::make_unique<MenuProyecto>(); });
     forms.addEngine({QStringLiteral("Information"), {}},
                     [](const QString& name) { return std::make_unique<InfoWindow>(name); });
     forms.addEngine({QStringLiteral("PictureButtons"), {}},

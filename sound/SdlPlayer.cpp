@@ -64,7 +64,7 @@ SDL_RWops* openRegularFile(const QByteArray& file) {
 
 // One loaded WAV file in the device format; frees what it holds when it goes out of scope.
 class Clip {
-  public:
+public:
     ~Clip() {
         SDL_free(converted_);
         if (wav_) SDL_FreeWAV(wav_);
@@ -100,7 +100,7 @@ class Clip {
     const Uint8* data() const { return data_; }
     Uint32 length() const { return length_; }
 
-  private:
+private:
     Uint8* wav_ = nullptr;
     Uint32 wavLength_ = 0;
     Uint8* converted_ = nullptr;
@@ -330,8 +330,7 @@ void SdlPlayer::playFile(const QByteArray& file) {
     const Clock::time_point returned = Clock::now();
     {
         std::lock_guard lock(feedMutex_);
-        timing_ = {frames, started ? sinceCall(start) : -1, started ? sinceCall(heardUntil) : -1,
-                   sinceCall(returned)};
+        timing_ = {frames, started ? sinceCall(start) : -1, started ? sinceCall(heardUntil) : -1, sinceCall(returned)};
     }
     std::lock_guard lock(mutex_);
     playing_ = false;

@@ -25,7 +25,7 @@ namespace sound {
 // of one handler share the device. When the device cannot be opened, this and every later call returns at once.
 // A process that never plays a sound (and never calls prepare) never touches SDL audio.
 class SdlPlayer : public Backend {
-  public:
+public:
     SdlPlayer();
     ~SdlPlayer() override;
     SdlPlayer(const SdlPlayer&) = delete;
@@ -57,7 +57,7 @@ class SdlPlayer : public Backend {
     bool deviceOpen() const;
     int devicesOpened() const; // how many times a device was opened
 
-  private:
+private:
     using Clock = std::chrono::steady_clock;
     enum class State { Closed, Open, Failed };
     struct Queued;

@@ -39,8 +39,7 @@ std::function<void()>& beforePlayHook() {
 }
 
 QByteArray withoutTrailingSeparator(QByteArray folder) {
-    while (folder.size() > 1 && (folder.endsWith('/') || folder.endsWith('\\')))
-        folder.chop(1);
+    while (folder.size() > 1 && (folder.endsWith('/') || folder.endsWith('\\'))) folder.chop(1);
     return folder;
 }
 

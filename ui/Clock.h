@@ -53,7 +53,7 @@ public:
     // when given), then one every interval; anything else stops it.
     void configure(bool enabled, int intervalMs, int firstMs = -1);
     bool running() const { return running_; }
-    void due(); // a period has passed
+    void due();  // a period has passed
     void kill(); // the window is closing: no further tick, not even a pending one
 
     // Used by the real clock.

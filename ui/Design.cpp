@@ -12,10 +12,17 @@ namespace {
 
 const std::map<QString, Kind>& kindsByName() {
     static const std::map<QString, Kind> kinds = {
-        {"PictureBox", Kind::PictureBox}, {"Image", Kind::Image},   {"Label", Kind::Label},
-        {"CommandButton", Kind::CommandButton}, {"TextBox", Kind::TextBox}, {"Timer", Kind::Timer},
-        {"Line", Kind::Line},           {"Shape", Kind::Shape},     {"OptionButton", Kind::OptionButton},
-        {"Frame", Kind::Frame},         {"Menu", Kind::Menu},
+        {"PictureBox", Kind::PictureBox},
+        {"Image", Kind::Image},
+        {"Label", Kind::Label},
+        {"CommandButton", Kind::CommandButton},
+        {"TextBox", Kind::TextBox},
+        {"Timer", Kind::Timer},
+        {"Line", Kind::Line},
+        {"Shape", Kind::Shape},
+        {"OptionButton", Kind::OptionButton},
+        {"Frame", Kind::Frame},
+        {"Menu", Kind::Menu},
     };
     return kinds;
 }
@@ -36,8 +43,8 @@ const QSet<QString>& fieldsOf(Kind kind) {
         {Kind::Timer, {"Interval", "Enabled"}},
         {Kind::Line, {"Points", "Visible", "BorderColor", "BorderWidth", "BorderStyle"}},
         {Kind::Shape,
-         {"Place", "Visible", "Shape", "BackStyle", "BackColor", "FillStyle", "FillColor", "BorderStyle",
-          "BorderColor", "BorderWidth"}},
+         {"Place", "Visible", "Shape", "BackStyle", "BackColor", "FillStyle", "FillColor", "BorderStyle", "BorderColor",
+          "BorderWidth"}},
         {Kind::OptionButton,
          {"Place", "Visible", "Enabled", "TabIndex", "Caption", "BackColor", "ForeColor", "Font", "Style"}},
         {Kind::Frame, {"Place", "Visible", "Enabled", "TabIndex", "Caption", "Font", "BackColor", "ForeColor"}},
@@ -110,8 +117,10 @@ struct Parser {
     long long integer(const QString& v) const {
         bool ok = false;
         long long n = 0;
-        if (v.startsWith("&H", Qt::CaseInsensitive)) n = v.mid(2).toLongLong(&ok, 16);
-        else n = v.toLongLong(&ok, 10);
+        if (v.startsWith("&H", Qt::CaseInsensitive))
+            n = v.mid(2).toLongLong(&ok, 16);
+        else
+            n = v.toLongLong(&ok, 10);
         if (!ok) fail("expected a whole number: " + v);
         return n;
     }
@@ -148,10 +157,14 @@ struct Parser {
         f.points = parts[1].toDouble(&ok);
         if (!ok || f.points <= 0) fail("bad font size: " + parts[1]);
         for (int i = 2; i < parts.size(); ++i) {
-            if (parts[i] == "bold") f.bold = true;
-            else if (parts[i] == "italic") f.italic = true;
-            else if (parts[i] == "underline") f.underline = true;
-            else fail("unknown font flag: " + parts[i]);
+            if (parts[i] == "bold")
+                f.bold = true;
+            else if (parts[i] == "italic")
+                f.italic = true;
+            else if (parts[i] == "underline")
+                f.underline = true;
+            else
+                fail("unknown font flag: " + parts[i]);
         }
         return f;
     }
@@ -227,7 +240,8 @@ struct Parser {
             break;
         case FieldType::Flag: value.flag = flag(v); break;
         case FieldType::Word:
-            if (!field->words.contains(v)) fail(QStringLiteral("%1 is one of %2: %3").arg(key, field->words.join(", "), v));
+            if (!field->words.contains(v))
+                fail(QStringLiteral("%1 is one of %2: %3").arg(key, field->words.join(", "), v));
             value.text = v;
             break;
         case FieldType::Words:
@@ -253,58 +267,96 @@ struct Parser {
     }
 
     void windowField(WindowDesign& w, const QString& key, const QString& v) const {
-        if (key == "Caption") w.caption = text(v);
-        else if (key == "Next") w.next = windowName(w, v);
-        else if (key == "Previous") w.previous = windowName(w, v);
+        if (key == "Caption")
+            w.caption = text(v);
+        else if (key == "Next")
+            w.next = windowName(w, v);
+        else if (key == "Previous")
+            w.previous = windowName(w, v);
         else if (key == "ClientSize") {
             const auto n = numbers(v, 2);
             w.clientWidth = n[0];
             w.clientHeight = n[1];
-        } else if (key == "BackColor") w.backColor = color(v);
+        } else if (key == "BackColor")
+            w.backColor = color(v);
         else if (key == "ScaleMode") {
-            if (v == "Pixels") w.pixelUnits = true;
-            else if (v == "Twips") w.pixelUnits = false;
-            else fail("ScaleMode is Twips or Pixels: " + v);
-        } else if (key == "MinButton") w.minButton = flag(v);
-        else if (key == "MaxButton") w.maxButton = flag(v);
-        else if (key == "Icon") w.icon = picture(v);
-        else if (key == "Font") w.font = font(v);
-        else fail("unknown window field: " + key);
+            if (v == "Pixels")
+                w.pixelUnits = true;
+            else if (v == "Twips")
+                w.pixelUnits = false;
+            else
+                fail("ScaleMode is Twips or Pixels: " + v);
+        } else if (key == "MinButton")
+            w.minButton = flag(v);
+        else if (key == "MaxButton")
+            w.maxButton = flag(v);
+        else if (key == "Icon")
+            w.icon = picture(v);
+        else if (key == "Font")
+            w.font = font(v);
+        else
+            fail("unknown window field: " + key);
     }
 
     void elementField(WindowDesign& w, ElementDesign& e, const QString& key, const QString& v) const {
-        if (!fieldsOf(e.kind).contains(key)) fail(QStringLiteral("unknown field %1 for a %2").arg(key, kindName(e.kind)));
+        if (!fieldsOf(e.kind).contains(key))
+            fail(QStringLiteral("unknown field %1 for a %2").arg(key, kindName(e.kind)));
         if (key == "Place") {
             const auto n = numbers(v, 4);
             e.left = n[0], e.top = n[1], e.width = n[2], e.height = n[3];
         } else if (key == "Points") {
             const auto n = numbers(v, 4);
             e.x1 = n[0], e.y1 = n[1], e.x2 = n[2], e.y2 = n[3];
-        } else if (key == "Visible") e.visible = flag(v);
-        else if (key == "Enabled") e.enabled = flag(v);
-        else if (key == "TabIndex") e.tabIndex = number(v);
-        else if (key == "Caption") e.caption = text(v);
-        else if (key == "Text") e.text = text(v);
-        else if (key == "BackColor") e.backColor = color(v);
-        else if (key == "ForeColor") e.foreColor = color(v);
-        else if (key == "FillColor") e.fillColor = color(v);
-        else if (key == "BorderColor") e.borderColor = color(v);
-        else if (key == "Font") e.font = font(v);
-        else if (key == "Picture") e.picture = picture(v);
-        else if (key == "AutoSize") e.autoSize = flag(v);
-        else if (key == "Stretch") e.stretch = flag(v);
-        else if (key == "BorderStyle") e.borderStyle = number(v);
-        else if (key == "DragMode") e.dragMode = number(v);
-        else if (key == "Alignment") e.alignment = number(v);
-        else if (key == "BackStyle") e.backStyle = number(v);
-        else if (key == "FillStyle") e.fillStyle = number(v);
-        else if (key == "Shape") e.shape = number(v);
-        else if (key == "BorderWidth") e.borderWidth = number(v);
-        else if (key == "Style") e.style = number(v);
-        else if (key == "Interval") e.interval = number(v);
-        else if (key == "Parent") e.parent = v;
-        else if (key == "Opens") e.opens = windowName(w, v);
-        else if (key == "Title") e.title = text(v);
+        } else if (key == "Visible")
+            e.visible = flag(v);
+        else if (key == "Enabled")
+            e.enabled = flag(v);
+        else if (key == "TabIndex")
+            e.tabIndex = number(v);
+        else if (key == "Caption")
+            e.caption = text(v);
+        else if (key == "Text")
+            e.text = text(v);
+        else if (key == "BackColor")
+            e.backColor = color(v);
+        else if (key == "ForeColor")
+            e.foreColor = color(v);
+        else if (key == "FillColor")
+            e.fillColor = color(v);
+        else if (key == "BorderColor")
+            e.borderColor = color(v);
+        else if (key == "Font")
+            e.font = font(v);
+        else if (key == "Picture")
+            e.picture = picture(v);
+        else if (key == "AutoSize")
+            e.autoSize = flag(v);
+        else if (key == "Stretch")
+            e.stretch = flag(v);
+        else if (key == "BorderStyle")
+            e.borderStyle = number(v);
+        else if (key == "DragMode")
+            e.dragMode = number(v);
+        else if (key == "Alignment")
+            e.alignment = number(v);
+        else if (key == "BackStyle")
+            e.backStyle = number(v);
+        else if (key == "FillStyle")
+            e.fillStyle = number(v);
+        else if (key == "Shape")
+            e.shape = number(v);
+        else if (key == "BorderWidth")
+            e.borderWidth = number(v);
+        else if (key == "Style")
+            e.style = number(v);
+        else if (key == "Interval")
+            e.interval = number(v);
+        else if (key == "Parent")
+            e.parent = v;
+        else if (key == "Opens")
+            e.opens = windowName(w, v);
+        else if (key == "Title")
+            e.title = text(v);
         if (key == "Style" && e.style != 0 && e.style != 1) fail("Style is 0 (standard) or 1 (graphical): " + v);
     }
 };
@@ -440,9 +492,12 @@ WindowDesign parseDesign(const QString& source, const QString& sourceName) {
         const QString key = trimmed.left(eq).trimmed();
         const QString value = trimmed.mid(eq + 1).trimmed();
         if (!haveWindow) p.fail("the design must start with its Window");
-        if (current) p.elementField(w, *current, key, value);
-        else if (inEngine) p.engineField(w, key, value);
-        else p.windowField(w, key, value);
+        if (current)
+            p.elementField(w, *current, key, value);
+        else if (inEngine)
+            p.engineField(w, key, value);
+        else
+            p.windowField(w, key, value);
     }
     if (!haveWindow) p.fail("no Window in the design");
     p.lineNo = 0;
@@ -504,8 +559,8 @@ const WindowDesign& designOf(const QString& windowName) {
         throw DesignError(("design " + path + " names its window " + design->name).toStdString());
     for (const auto& [target, line] : design->windowReferences)
         if (!designExists(target))
-            throw DesignError(QStringLiteral("%1.form:%2: no window named %3").arg(windowName).arg(line).arg(target)
-                                  .toStdString());
+            throw DesignError(
+                QStringLiteral("%1.form:%2: no window named %3").arg(windowName).arg(line).arg(target).toStdString());
     return *cache.emplace(windowName, std::move(design)).first->second;
 }
 

@@ -111,7 +111,7 @@ const EngineDeclaration* engineDeclaration(const QString& name);
 struct FieldValue {
     FieldType type = FieldType::Text;
     int line = 0;
-    QString text;      // Text, Sound, Word, Element
+    QString text; // Text, Sound, Word, Element
     long long number = 0;
     bool flag = false;
     QStringList list;               // Words, Elements, Sounds

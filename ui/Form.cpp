@@ -131,8 +131,14 @@ void Control::changed() {
             break;
         }
         case Kind::TextBox: static_cast<TextBoxWidget*>(widget_)->refresh(); break;
-        case Kind::OptionButton: static_cast<OptionWidget*>(widget_)->refresh(); widget_->setEnabled(enabled_); break;
-        case Kind::Frame: static_cast<FrameWidget*>(widget_)->refresh(); widget_->setEnabled(enabled_); break;
+        case Kind::OptionButton:
+            static_cast<OptionWidget*>(widget_)->refresh();
+            widget_->setEnabled(enabled_);
+            break;
+        case Kind::Frame:
+            static_cast<FrameWidget*>(widget_)->refresh();
+            widget_->setEnabled(enabled_);
+            break;
         default: widget_->setEnabled(enabled_); break;
         }
         widget_->update();
@@ -281,8 +287,7 @@ void Form::closedByUser() { UnloadMe(); }
 Control& Form::el(const QString& name) {
     load();
     auto it = byName_.find(name.toLower());
-    if (it == byName_.end())
-        throw DesignError(("window " + name_ + " has no element " + name).toStdString());
+    if (it == byName_.end()) throw DesignError(("window " + name_ + " has no element " + name).toStdString());
     return *it->second;
 }
 
@@ -295,7 +300,9 @@ void Form::on(const QString& element, Event event, Handler handler) {
     handlers_[{element.toLower(), event}] = std::move(handler);
 }
 
-void Form::onDrop(const QString& element, DropHandler handler) { dropHandlers_[element.toLower()] = std::move(handler); }
+void Form::onDrop(const QString& element, DropHandler handler) {
+    dropHandlers_[element.toLower()] = std::move(handler);
+}
 
 bool Form::hasHandler(const QString& element, Event event) const {
     if (event == Event::DragDrop) return dropHandlers_.count(element.toLower()) > 0;
@@ -321,8 +328,10 @@ template <class F> void guarded(const QString& what, F&& run) {
         run();
     } catch (const std::exception& e) {
         const QString message = what + QStringLiteral(": ") + QString::fromUtf8(e.what());
-        if (const auto& hook = handlerErrorHook()) hook(message);
-        else qWarning("%s", qPrintable(message));
+        if (const auto& hook = handlerErrorHook())
+            hook(message);
+        else
+            qWarning("%s", qPrintable(message));
     }
 }
 } // namespace
@@ -391,8 +400,10 @@ std::vector<Form*> Forms::loaded() const {
 }
 
 void Forms::quit() {
-    if (quit_) quit_();
-    else QCoreApplication::exit(0);
+    if (quit_)
+        quit_();
+    else
+        QCoreApplication::exit(0);
 }
 
 void Forms::End() {

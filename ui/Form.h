@@ -112,9 +112,9 @@ private:
     int shape_;
     int left_, top_, width_, height_;
     int interval_;
-    QWidget* widget_ = nullptr;   // windowed kinds
-    QAction* action_ = nullptr;   // menu items
-    TimerCore* timer_ = nullptr;  // timers
+    QWidget* widget_ = nullptr;  // windowed kinds
+    QAction* action_ = nullptr;  // menu items
+    TimerCore* timer_ = nullptr; // timers
 };
 
 class Form {
@@ -135,7 +135,7 @@ public:
     FormWindow* hWnd(); // the native window; loads the window
 
     // --- used by the window's own handlers and load routine ---
-    void UnloadMe(); // close this window; the last step of a handler
+    void UnloadMe();                  // close this window; the last step of a handler
     Control& el(const QString& name); // loads the window if needed
     virtual void Form_Load() {}       // the load routine; handlers may call it again as an ordinary routine
     // Runs once per load, after the design is built and before the load routine: for what the program itself

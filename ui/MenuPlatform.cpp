@@ -13,10 +13,11 @@ namespace {
 
 QString sheetFor(const QString& widget, const QColor& back) {
     // Selected items need rules of their own, or some styles draw light text on the coloured highlight.
-    return QStringLiteral("%1 { background-color: %2; color: black; }"
-                          "%1::item { background: transparent; color: black; }"
-                          "%1::item:selected { background-color: palette(highlight); color: palette(highlighted-text); }"
-                          "%1::item:disabled { color: gray; }")
+    return QStringLiteral(
+               "%1 { background-color: %2; color: black; }"
+               "%1::item { background: transparent; color: black; }"
+               "%1::item:selected { background-color: palette(highlight); color: palette(highlighted-text); }"
+               "%1::item:disabled { color: gray; }")
         .arg(widget, back.name());
 }
 

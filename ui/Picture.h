@@ -18,7 +18,7 @@ private:
 
 class Picture {
 public:
-    Picture() = default; // the empty picture
+    Picture() = default;                               // the empty picture
     static Picture decode(const QByteArray& fileData); // a new object; the empty picture if it cannot be read
 
     bool isEmpty() const { return !object_; }

@@ -10,20 +10,20 @@ QColor resolveColor(OleColor color) {
     if ((color & 0xFF000000u) == 0x80000000u) {
         const QPalette pal = QApplication::palette();
         switch (color & 0xFFu) {
-        case 0x00: return QColor(200, 200, 200);          // scroll bar
-        case 0x05: return pal.color(QPalette::Base);      // window background
-        case 0x06: return QColor(100, 100, 100);          // window frame
+        case 0x00: return QColor(200, 200, 200);           // scroll bar
+        case 0x05: return pal.color(QPalette::Base);       // window background
+        case 0x06: return QColor(100, 100, 100);           // window frame
         case 0x07: return pal.color(QPalette::WindowText); // menu text
-        case 0x08: return pal.color(QPalette::Text);      // window text
+        case 0x08: return pal.color(QPalette::Text);       // window text
         case 0x09: return pal.color(QPalette::WindowText); // caption text
-        case 0x0A: return QColor(180, 180, 180);          // active border
-        case 0x0B: return QColor(244, 247, 252);          // inactive border
-        case 0x0F: return pal.color(QPalette::Button);    // button face
-        case 0x10: return pal.color(QPalette::Dark);      // button shadow
+        case 0x0A: return QColor(180, 180, 180);           // active border
+        case 0x0B: return QColor(244, 247, 252);           // inactive border
+        case 0x0F: return pal.color(QPalette::Button);     // button face
+        case 0x10: return pal.color(QPalette::Dark);       // button shadow
         case 0x12: return pal.color(QPalette::ButtonText); // button text
-        case 0x14: return pal.color(QPalette::Light);     // 3D highlight
-        case 0x15: return pal.color(QPalette::Shadow);    // 3D dark shadow
-        case 0x16: return pal.color(QPalette::Midlight);  // 3D light
+        case 0x14: return pal.color(QPalette::Light);      // 3D highlight
+        case 0x15: return pal.color(QPalette::Shadow);     // 3D dark shadow
+        case 0x16: return pal.color(QPalette::Midlight);   // 3D light
         default: return pal.color(QPalette::Window);
         }
     }
@@ -40,9 +40,11 @@ QFont toQFont(const FontSpec& spec) {
 }
 
 void installFontSubstitutions() {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
                                {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
 }

@@ -149,9 +149,12 @@ void paintGraphical(QPainter& p, const Control& c) {
         const int bw = std::max(1, d.borderWidth);
         if (d.borderStyle != 0) box.adjust(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
         auto outline = [&](QPainter& q) {
-            if (shape == 2 || shape == 3) q.drawEllipse(box);
-            else if (shape == 4 || shape == 5) q.drawRoundedRect(box, box.width() / 8, box.height() / 8);
-            else q.drawRect(box);
+            if (shape == 2 || shape == 3)
+                q.drawEllipse(box);
+            else if (shape == 4 || shape == 5)
+                q.drawRoundedRect(box, box.width() / 8, box.height() / 8);
+            else
+                q.drawRect(box);
         };
         p.setRenderHint(QPainter::Antialiasing, shape >= 2);
         p.setPen(Qt::NoPen);
@@ -159,10 +162,9 @@ void paintGraphical(QPainter& p, const Control& c) {
             p.setBrush(resolveColor(c.backColor()));
             outline(p);
         }
-        static const std::map<int, Qt::BrushStyle> fills = {{0, Qt::SolidPattern},   {2, Qt::HorPattern},
-                                                            {3, Qt::VerPattern},     {4, Qt::BDiagPattern},
-                                                            {5, Qt::FDiagPattern},   {6, Qt::CrossPattern},
-                                                            {7, Qt::DiagCrossPattern}};
+        static const std::map<int, Qt::BrushStyle> fills = {
+            {0, Qt::SolidPattern}, {2, Qt::HorPattern},   {3, Qt::VerPattern},      {4, Qt::BDiagPattern},
+            {5, Qt::FDiagPattern}, {6, Qt::CrossPattern}, {7, Qt::DiagCrossPattern}};
         if (fills.count(d.fillStyle)) {
             p.setBrush(QBrush(resolveColor(c.fillColor()), fills.at(d.fillStyle)));
             outline(p);

@@ -43,9 +43,9 @@ private:
 
 // Where a drag stands: the element being dragged and the outline's place.
 struct DragState {
-    QString source;   // element name
+    QString source;    // element name
     QPoint grabOffset; // pointer position inside the element when the drag began
-    QRect outline;    // in client-area pixels
+    QRect outline;     // in client-area pixels
 };
 
 class Canvas : public QWidget {

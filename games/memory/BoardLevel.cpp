@@ -5,16 +5,15 @@ namespace memory {
 
 const ui::EngineDeclaration& engineDeclaration() {
     using ui::FieldType;
-    static const ui::EngineDeclaration declaration{
-        QStringLiteral("Memory"),
-        {
-            {QStringLiteral("Keys"), FieldType::Words, true, {}},
-            {QStringLiteral("TurnBack"), FieldType::Elements, true, {}},
-            {QStringLiteral("EndSound"), FieldType::Sound, false, {}},
-            {QStringLiteral("Capitals"), FieldType::Elements, false, {}},
-            {QStringLiteral("SmallLetters"), FieldType::Elements, false, {}},
-            {QStringLiteral("EndCheckOnCard2"), FieldType::Flag, false, {}},
-        }};
+    static const ui::EngineDeclaration declaration{QStringLiteral("Memory"),
+                                                   {
+                                                       {QStringLiteral("Keys"), FieldType::Words, true, {}},
+                                                       {QStringLiteral("TurnBack"), FieldType::Elements, true, {}},
+                                                       {QStringLiteral("EndSound"), FieldType::Sound, false, {}},
+                                                       {QStringLiteral("Capitals"), FieldType::Elements, false, {}},
+                                                       {QStringLiteral("SmallLetters"), FieldType::Elements, false, {}},
+                                                       {QStringLiteral("EndCheckOnCard2"), FieldType::Flag, false, {}},
+                                                   }};
     return declaration;
 }
 

@@ -21,7 +21,10 @@ const ui::EngineDeclaration& engineDeclaration() {
             {QStringLiteral("Home"), FieldType::Places, false, {}},
             {QStringLiteral("Revolver"), FieldType::Places, false, {}},
             {QStringLiteral("EndSound"), FieldType::Sound, true, {}},
-            {QStringLiteral("Check"), FieldType::Word, false, {QStringLiteral("AfterEveryDrop"), QStringLiteral("AfterRightDrop")}},
+            {QStringLiteral("Check"),
+             FieldType::Word,
+             false,
+             {QStringLiteral("AfterEveryDrop"), QStringLiteral("AfterRightDrop")}},
         }};
     return declaration;
 }
@@ -50,7 +53,7 @@ PuzzleLevel puzzleLevel(const ui::WindowDesign& design) {
     l.revolver = places(data.places(QStringLiteral("Revolver")));
     l.endSound = data.text(QStringLiteral("EndSound"));
     l.check = data.text(QStringLiteral("Check")) == QLatin1String("AfterRightDrop") ? EndCheck::AfterRightDrop
-                                                                                   : EndCheck::AfterEveryDrop;
+                                                                                    : EndCheck::AfterEveryDrop;
     return l;
 }
 

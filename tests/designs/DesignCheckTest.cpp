@@ -9,8 +9,8 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QSet>
 #include <QImageReader>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {

@@ -6,8 +6,8 @@
 #include "app/Application.h"
 #include "games/memory/BoardLevel.h"
 #include "games/memory/MemoryBoard.h"
-#include "ui/Design.h"
 #include "tests/support/Fixture.h"
+#include "ui/Design.h"
 #include "ui/Widgets.h"
 
 #include <QStringList>
@@ -28,8 +28,8 @@ protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         app::initRuntime();
-        for (const char* name : {"Gups.wav", "Pingg.wav", "Clic.wav", "MuyBien.wav", "Excelente.wav",
-                                 "ClickVolver.wav", "ClickSalir.wav"})
+        for (const char* name :
+             {"Gups.wav", "Pingg.wav", "Clic.wav", "MuyBien.wav", "Excelente.wav", "ClickVolver.wav", "ClickSalir.wav"})
             addSound(name);
     }
 

@@ -22,9 +22,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <mutex>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -152,8 +152,9 @@ protected:
         for (const auto& c : f.controls())
             if (c->kind() == ui::Kind::PictureBox && c->design().dragMode == 1 && c->visible())
                 draggable.push_back(c.get());
-        const QPoint from = draggable.empty() ? somewhere(f)
-                                              : w->canvas()->mapTo(w, ui::pixelRect(*draggable[pick(int(draggable.size()))]).center());
+        const QPoint from =
+            draggable.empty() ? somewhere(f)
+                              : w->canvas()->mapTo(w, ui::pixelRect(*draggable[pick(int(draggable.size()))]).center());
         QPoint to = chance(0.15) ? QPoint(-40 - pick(200), w->height() + pick(200)) : somewhere(f);
         mouse(handle, from, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
         for (int step = 1; step <= 3; ++step)
@@ -193,10 +194,14 @@ protected:
         for (int i = 1 + pick(3); i > 0; --i) {
             ui::Form& f = *shown[pick(int(shown.size()))];
             const int what = pick(10);
-            if (what < 7) queueClick(f);
-            else if (what < 8) queueDrag(f);
-            else if (what < 9) queueKey(f);
-            else queueClose(f);
+            if (what < 7)
+                queueClick(f);
+            else if (what < 8)
+                queueDrag(f);
+            else if (what < 9)
+                queueKey(f);
+            else
+                queueClose(f);
         }
     }
 

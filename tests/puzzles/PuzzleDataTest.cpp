@@ -190,15 +190,22 @@ TEST_F(PuzzleData, AFewRowsAsGiven) {
     }
     // The six-piece dog: its load routine puts two pieces at each other's design places.
     const puzzles::PuzzleLevel dog = puzzles::puzzleLevel(ui::designOf("RompecabezasPerro6P"));
-    EXPECT_EQ(dog.home, (std::vector<Place>{{3960, 7440}, {240, 4800}, {10080, 1800}, {240, 1800}, {6480, 7440},
-                                            {10080, 4800}}));
-    EXPECT_EQ(dog.revolver, (std::vector<Place>{{240, 1800}, {3960, 7440}, {10080, 4800}, {6480, 7440}, {240, 4800},
-                                                {10080, 1800}}));
+    EXPECT_EQ(dog.home,
+              (std::vector<Place>{{3960, 7440}, {240, 4800}, {10080, 1800}, {240, 1800}, {6480, 7440}, {10080, 4800}}));
+    EXPECT_EQ(dog.revolver,
+              (std::vector<Place>{{240, 1800}, {3960, 7440}, {10080, 4800}, {6480, 7440}, {240, 4800}, {10080, 1800}}));
     EXPECT_EQ(element(ui::designOf("RompecabezasPerro6P"), "Pic2").left, 10080);
     // The nine-piece snail.
     const puzzles::PuzzleLevel snail = puzzles::puzzleLevel(ui::designOf("RompecabezasCaracol9P"));
-    EXPECT_EQ(snail.revolver, (std::vector<Place>{{240, 3480}, {7680, 7800}, {240, 5760}, {240, 1200}, {10080, 5760},
-                                                  {10080, 1200}, {2640, 7800}, {5160, 7800}, {10080, 3480}}));
+    EXPECT_EQ(snail.revolver, (std::vector<Place>{{240, 3480},
+                                                  {7680, 7800},
+                                                  {240, 5760},
+                                                  {240, 1200},
+                                                  {10080, 5760},
+                                                  {10080, 1200},
+                                                  {2640, 7800},
+                                                  {5160, 7800},
+                                                  {10080, 3480}}));
     // The dog of nine pieces has one BMP and one JPEG piece.
     const ui::WindowDesign& dog9 = ui::designOf("RompecabezasPerro9P");
     EXPECT_EQ(element(dog9, "Pic2").picture->format, "BMP");

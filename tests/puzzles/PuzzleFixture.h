@@ -21,14 +21,14 @@ struct Expected {
     QString caption;     // the design caption, blanks and capitals as designed
     int count = 0;       // pieces
     QStringList pieces;  // piece k at k - 1
-    QStringList targets;  // slot k at k - 1
+    QStringList targets; // slot k at k - 1
     QString guide;       // empty: no guide
     QString ocultar;     // the guide button's caption
     bool guideClickHides = false;
     QString endSound;
     bool checkAfterEveryDrop = true;
-    QString next;        // empty: no CmdAvanzar, or a hidden one
-    QString previous;    // empty: no CmdRetroceder, or a hidden one
+    QString next;     // empty: no CmdAvanzar, or a hidden one
+    QString previous; // empty: no CmdRetroceder, or a hidden one
 };
 
 // Every puzzle window of the program, in name order.
@@ -91,9 +91,7 @@ protected:
     }
     static QPoint centreOf(ui::Form& f, const QString& element) { return ui::pixelRect(f.el(element)).center(); }
     // A point of the client area, in the coordinates of the top-level window.
-    static QPoint inWindow(ui::Form& f, QPoint clientPoint) {
-        return f.hWnd()->canvas()->mapTo(f.hWnd(), clientPoint);
-    }
+    static QPoint inWindow(ui::Form& f, QPoint clientPoint) { return f.hWnd()->canvas()->mapTo(f.hWnd(), clientPoint); }
 };
 
 } // namespace puzzle_tests

@@ -3,7 +3,6 @@
 // guide, the level chains, and the drag itself with the mouse.
 #include "tests/puzzles/PuzzleFixture.h"
 
-
 using namespace puzzle_tests;
 using kit::Place;
 
@@ -271,7 +270,8 @@ TEST_F(Puzzles, APieceOfOnePuzzleIsNeverTakenByAnother) {
 
     lion.dispatchDrop("Pic11", snail.el("Pic1"));
     EXPECT_EQ(heard(), std::vector<QString>{"Oou.wav"});
-    for (int k = 1; k <= 4; ++k) lion.dispatchDrop(QStringLiteral("Pic1%1").arg(k), lion.el(QStringLiteral("Pic%1").arg(k)));
+    for (int k = 1; k <= 4; ++k)
+        lion.dispatchDrop(QStringLiteral("Pic1%1").arg(k), lion.el(QStringLiteral("Pic%1").arg(k)));
     heard();
     lion.dispatchDrop("Pic12", snail.el("Pic2"));
     EXPECT_EQ(heard(), (std::vector<QString>{"Oou.wav", "Biennn.wav"}));

@@ -25,28 +25,46 @@ struct MenuRow {
     const char* title;
 };
 const MenuRow kGolden[] = {
-    {"MnuSonidoAnimalesAudicion", "Identificar Animales por Audición", "MnuContenido", "SonidoAnimalesporAudicion", "Sonidos de Animales por Audición- "},
+    {"MnuSonidoAnimalesAudicion", "Identificar Animales por Audición", "MnuContenido", "SonidoAnimalesporAudicion",
+     "Sonidos de Animales por Audición- "},
     {"MnuOpuestosII", "Unir Opuestos II", "MnuOpuestos", "UnirOpuestos2", "Unir los Opuestos II - "},
-    {"MnuImagenSonidoIII", "Elegir Imagen Según Sonido III", "MnuImagenSonido", "ImagenSegunSonido3", "Elegir Imagen según Sonido III - "},
-    {"MnuDiferenciasIV", "Buscar Diferencias IV", "MnuBuscarDiferencias", "BuscarDiferenciasIV", "Buscar las Diferencias IV - "},
-    {"MnuMemoriceAnimales6P", "Memorice Animales  I (6 Piezas)", "MnuMemorice6P", "MemoriceAnimales1al3", "Memorice Animales 1 al 3 - "},
-    {"MnuMemoriceAnimalesIII8P", "Memorice Animales IV (8 Piezas)", "MnuMemorice8P", "MemoriceAnimalesIII1al4", "Memorice Animales 1 al 4 - "},
-    {"MnuMemoriceVocales10P", "Memorice Vocales (10 Piezas)", "MnuMemorice10P", "MemoriceVocales1al5", "Memorice Vocales 1 al 5 - "},
-    {"MnuMemoriceNumeros12P", "Memorice Números (12 Piezas)", "MnuMemorice12P", "MemoriceNumeros1al6", "Memorice Números 1 al 6 - "},
-    {"MnuMemoriceFrutas16P", "Memorice Frutas (16 Piezas)", "MnuMemorice16P", "MemoriceFrutas1al8", "Memorice Frutas 1 al 8 - "},
-    {"MnuMemoriceNumeros20P", "Memorice Números (20 Piezas)", "MnuMemorice20P", "MemoriceNumeros1al10", "Memorice Números 1 al 10 - "},
-    {"MnuMemoriceFrutas24P", "Memorice Frutas (24 Piezas)", "MnuMemorice24P", "MemoriceFrutas1al12", "Memorice Frutas 1 al 12 - "},
+    {"MnuImagenSonidoIII", "Elegir Imagen Según Sonido III", "MnuImagenSonido", "ImagenSegunSonido3",
+     "Elegir Imagen según Sonido III - "},
+    {"MnuDiferenciasIV", "Buscar Diferencias IV", "MnuBuscarDiferencias", "BuscarDiferenciasIV",
+     "Buscar las Diferencias IV - "},
+    {"MnuMemoriceAnimales6P", "Memorice Animales  I (6 Piezas)", "MnuMemorice6P", "MemoriceAnimales1al3",
+     "Memorice Animales 1 al 3 - "},
+    {"MnuMemoriceAnimalesIII8P", "Memorice Animales IV (8 Piezas)", "MnuMemorice8P", "MemoriceAnimalesIII1al4",
+     "Memorice Animales 1 al 4 - "},
+    {"MnuMemoriceVocales10P", "Memorice Vocales (10 Piezas)", "MnuMemorice10P", "MemoriceVocales1al5",
+     "Memorice Vocales 1 al 5 - "},
+    {"MnuMemoriceNumeros12P", "Memorice Números (12 Piezas)", "MnuMemorice12P", "MemoriceNumeros1al6",
+     "Memorice Números 1 al 6 - "},
+    {"MnuMemoriceFrutas16P", "Memorice Frutas (16 Piezas)", "MnuMemorice16P", "MemoriceFrutas1al8",
+     "Memorice Frutas 1 al 8 - "},
+    {"MnuMemoriceNumeros20P", "Memorice Números (20 Piezas)", "MnuMemorice20P", "MemoriceNumeros1al10",
+     "Memorice Números 1 al 10 - "},
+    {"MnuMemoriceFrutas24P", "Memorice Frutas (24 Piezas)", "MnuMemorice24P", "MemoriceFrutas1al12",
+     "Memorice Frutas 1 al 12 - "},
     {"MnuRompecabezasLeon4", "León (4P)", "Mnu4Piezas", "RompecabezasLeon4P", "Rompecabezas Animales (León 4P) - "},
-    {"MnuRompecabezasPajaro6", "Pájaro (6P)", "Mnu6Piezas", "RompecabezasPajaro6P", "Rompecabezas Animales (Pájaro 6P) - "},
+    {"MnuRompecabezasPajaro6", "Pájaro (6P)", "Mnu6Piezas", "RompecabezasPajaro6P",
+     "Rompecabezas Animales (Pájaro 6P) - "},
     {"MnuRompecabezasPerro9", "Perro (9P)", "Mnu9Piezas", "RompecabezasPerro9P", "Rompecabezas Animales (Perro 9P) - "},
-    {"MnuRompecabezasElefante12", "Elefante (12P)", "Mnu12Piezas", "RompecabezasElefante12P", "Rompecabezas Animales (Elefante 12P) - "},
-    {"MnuRompecabezasFiguras", "Rompecabezas de Figuras", "MnuRompecabezas", "RompecabezasDeFiguras", "Rompecabezas Figuras (Figuras 15P) - "},
+    {"MnuRompecabezasElefante12", "Elefante (12P)", "Mnu12Piezas", "RompecabezasElefante12P",
+     "Rompecabezas Animales (Elefante 12P) - "},
+    {"MnuRompecabezasFiguras", "Rompecabezas de Figuras", "MnuRompecabezas", "RompecabezasDeFiguras",
+     "Rompecabezas Figuras (Figuras 15P) - "},
     {"MnuAdelanteAtras", "Adelante - Atrás I", "MnuAdelanteAtrasPrin", "AdelanteAtras", "Adelante - Atras - "},
-    {"MnuPatronesFrutasI", "Patrones de Frutas I", "MnuPatronesFrutas", "IdentificarPatronesFrutasVI", "Identificar Patrones Frutas I - "},
-    {"MnuPatronesFigurasVI", "Patrones de Figuras VI", "MnuFiguras", "IdentificarPatronesFigurasI", "Identificar Patrones Figuras VI - "},
-    {"MnuPatronesNumerosIII", "Patrones de Números III", "MnuNumeros", "IdentificarPatronesNumerosIII", "Identificar Patrones Números III - "},
-    {"MnuCantidadSonidoII", "Cantidad de Sonido II", "MnuCantidadSonido", "CantidaddeSonido2", "Cantidad de Sonido II - "},
-    {"MnuUnirPalabrasImagenes", "Unir Palabras con Imágenes", "MnuContenido", "UnirElementos", "Unir Palabras con  Imagenes - "},
+    {"MnuPatronesFrutasI", "Patrones de Frutas I", "MnuPatronesFrutas", "IdentificarPatronesFrutasVI",
+     "Identificar Patrones Frutas I - "},
+    {"MnuPatronesFigurasVI", "Patrones de Figuras VI", "MnuFiguras", "IdentificarPatronesFigurasI",
+     "Identificar Patrones Figuras VI - "},
+    {"MnuPatronesNumerosIII", "Patrones de Números III", "MnuNumeros", "IdentificarPatronesNumerosIII",
+     "Identificar Patrones Números III - "},
+    {"MnuCantidadSonidoII", "Cantidad de Sonido II", "MnuCantidadSonido", "CantidaddeSonido2",
+     "Cantidad de Sonido II - "},
+    {"MnuUnirPalabrasImagenes", "Unir Palabras con Imágenes", "MnuContenido", "UnirElementos",
+     "Unir Palabras con  Imagenes - "},
     {"MnuCirculosColor", "Pinchar Círculos de Color", "MnuContenido", "Circulos", "Pinchar Círculos - "},
 };
 
@@ -71,7 +89,8 @@ protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         app::initRuntime();
-        for (const char* name : {"VaritaMagica.wav", "ClickPen.wav", "ClickSalir.wav", "ClickVolver.wav"}) addSound(name);
+        for (const char* name : {"VaritaMagica.wav", "ClickPen.wav", "ClickSalir.wav", "ClickVolver.wav"})
+            addSound(name);
         forms().add("MemoriceAnimales1al3", [] { return std::make_unique<Juego>("MemoriceAnimales1al3"); });
         for (const char* name : {"CadenaA", "CadenaB"}) // a chain of two levels, as their designs give it
             forms().add(name, [name] { return std::make_unique<Juego>(QString::fromLatin1(name), true); });

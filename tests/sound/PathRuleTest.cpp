@@ -23,11 +23,11 @@ const QString kAnoNfd = QStringLiteral("A\u006e\u0303o.wav"); // as a file copie
 
 // A program folder whose Sonido folder holds names in several letter cases.
 class PathRule : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(root.isValid());
-        for (const QString& name : {QStringLiteral("ClickSalir.wav"), kPequenoNfc, QStringLiteral("gups.WAV"),
-                                    kAnoNfd, QStringLiteral("Dos.wav"), QStringLiteral("dos.wav")})
+        for (const QString& name : {QStringLiteral("ClickSalir.wav"), kPequenoNfc, QStringLiteral("gups.WAV"), kAnoNfd,
+                                    QStringLiteral("Dos.wav"), QStringLiteral("dos.wav")})
             ASSERT_TRUE(soundtest::writeFile(root.path() + "/Sonido/" + name, "x"));
         sound::setProgramFolder(root.path());
     }
@@ -72,8 +72,7 @@ TEST_F(PathRule, LiteralAfterTheProgramFolder) {
     };
     for (const Case& c : cases) {
         const QString expected = c.found.isEmpty() ? QString() : root.path() + "/" + c.found;
-        EXPECT_EQ(sound::resolvePath(sound::programFolder() + c.literal), expected)
-            << c.literal.toStdString();
+        EXPECT_EQ(sound::resolvePath(sound::programFolder() + c.literal), expected) << c.literal.toStdString();
     }
 }
 
@@ -99,7 +98,7 @@ TEST_F(PathRule, ProgramFolders) {
 
 // Records the calls of ReproducirSonido in order.
 class Recorder : public sound::Backend {
-  public:
+public:
     void playFile(const QByteArray& file) override { calls.push_back("play " + file.toStdString()); }
     std::vector<std::string> calls;
 };
@@ -119,8 +118,14 @@ TEST_F(PathRule, OnlyRegularFilesAreSounds) {
     ASSERT_EQ(symlink(QFile::encodeName(root.path() + "/Sonido/Dos.wav"), sonido + "Enlace.wav"), 0);
 
     const std::vector<std::pair<QString, QString>> cases = {
-        {"ClickPen.wav", ""}, {"clickpen.wav", ""}, {"Grup.wav", ""}, {"Clic.wav", ""}, {"CLIC.WAV", ""},
-        {"Nulo.wav", ""},     {"Plop.wav", "Sonido/plop.WAV"},      {"Enlace.wav", "Sonido/Enlace.wav"},
+        {"ClickPen.wav", ""},
+        {"clickpen.wav", ""},
+        {"Grup.wav", ""},
+        {"Clic.wav", ""},
+        {"CLIC.WAV", ""},
+        {"Nulo.wav", ""},
+        {"Plop.wav", "Sonido/plop.WAV"},
+        {"Enlace.wav", "Sonido/Enlace.wav"},
     };
     for (const auto& [name, found] : cases) {
         const QString expected = found.isEmpty() ? QString() : root.path() + "/" + found;

@@ -7,8 +7,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ bool sameHandler(const struct sigaction& a, const struct sigaction& b) {
 }
 
 class SdlPlayback : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         root = new QTemporaryDir;
         const QString sonido = root->path() + "/Sonido/";
@@ -104,8 +104,7 @@ TEST_F(SdlPlayback, EndsWhenItsFramesHaveBeenHeard) {
             const sound::SdlPlayer::Timing t = player().lastTiming();
             EXPECT_EQ(t.frames, c.frames) << c.literal;
             EXPECT_GE(t.started, 0) << c.literal;
-            EXPECT_NEAR(t.heardUntil - t.started, c.frames * 1000.0 / sound::SdlPlayer::kFrequency, 0.01)
-                << c.literal;
+            EXPECT_NEAR(t.heardUntil - t.started, c.frames * 1000.0 / sound::SdlPlayer::kFrequency, 0.01) << c.literal;
             EXPECT_GE(t.returned, t.heardUntil) << c.literal;
             late.push_back(t.returned - t.heardUntil);
         }
@@ -120,7 +119,8 @@ TEST_F(SdlPlayback, EndsWhenItsFramesHaveBeenHeard) {
 TEST_F(SdlPlayback, DeviceClosesWhenIdleAndOpensForTheNextSound) {
     const auto sdlAudioThreads = [] {
         int count = 0;
-        for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QString& task :
+             QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
             if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDLAudio")) ++count;
         }
@@ -182,7 +182,7 @@ TEST_F(SdlPlayback, HeadersThatLieAreBounded) {
         double seconds; // how long the call may block
     };
     const Case cases[] = {
-        {"Rate1.wav", soundtest::pcmWav(1, 1, 37, 1000), 0.0},            // claims 37 s
+        {"Rate1.wav", soundtest::pcmWav(1, 1, 37, 1000), 0.0},             // claims 37 s
         {"Rate34.wav", soundtest::pcmWav(34, 2, 34 * 60 * 17, 1000), 0.0}, // claims 17 minutes
         {"Rate400k.wav", soundtest::pcmWav(400000, 2, 40000, 1000), 0.0},
         {"NoChannels.wav", soundtest::pcmWav(22050, 0, 2205, 1000), 0.0},

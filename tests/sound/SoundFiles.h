@@ -13,9 +13,7 @@
 #include <vector>
 
 // Lets test failures show texts as text.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace soundtest {
 
@@ -30,8 +28,7 @@ inline bool writeFile(const QString& path, const QByteArray& bytes) {
 inline QByteArray pcmWav(int rate, int channels, int frames, std::int16_t level) {
     QByteArray out;
     const auto u32 = [&out](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            out.append(char((v >> (8 * i)) & 0xff));
+        for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xff));
     };
     const auto u16 = [&out](std::uint16_t v) {
         out.append(char(v & 0xff));
@@ -50,8 +47,7 @@ inline QByteArray pcmWav(int rate, int channels, int frames, std::int16_t level)
     u16(16);
     out.append("data");
     u32(dataBytes);
-    for (std::uint32_t i = 0; i < dataBytes / 2; ++i)
-        u16(std::uint16_t(level));
+    for (std::uint32_t i = 0; i < dataBytes / 2; ++i) u16(std::uint16_t(level));
     return out;
 }
 

@@ -12,25 +12,24 @@ namespace {
 const char* kHead = "Window W\n    ClientSize = 3000, 2000\n";
 
 TEST(DesignReader, ReadsWindowsElementsAndTheirValues) {
-    const ui::WindowDesign w = ui::parseDesign(QString::fromUtf8(
-        "# comment\n"
-        "Window MenuX\n"
-        "    Caption    = \"Menú  \"\"X\"\" \"\n"
-        "    ClientSize = 10260, 7830\n"
-        "    BackColor  = &H00FFF1FF\n"
-        "    MaxButton  = False\n"
-        "    ScaleMode  = Pixels\n"
-        "\n"
-        "Label Label1\n"
-        "    Place = 1, 2, 3, 4\n"
-        "    Font  = \"Arial\", 27.75, bold, underline\n"
-        "Menu MnuEsp(8)\n"
-        "    Caption = \"\"\n"
-        "Menu MnuHijo\n"
-        "    Parent = MnuEsp\n"
-        "PictureBox PicTapa\n"
-        "    Picture = tapa.gif GIF 150x155\n"
-        "Timer Timer1\n"));
+    const ui::WindowDesign w = ui::parseDesign(QString::fromUtf8("# comment\n"
+                                                                 "Window MenuX\n"
+                                                                 "    Caption    = \"Menú  \"\"X\"\" \"\n"
+                                                                 "    ClientSize = 10260, 7830\n"
+                                                                 "    BackColor  = &H00FFF1FF\n"
+                                                                 "    MaxButton  = False\n"
+                                                                 "    ScaleMode  = Pixels\n"
+                                                                 "\n"
+                                                                 "Label Label1\n"
+                                                                 "    Place = 1, 2, 3, 4\n"
+                                                                 "    Font  = \"Arial\", 27.75, bold, underline\n"
+                                                                 "Menu MnuEsp(8)\n"
+                                                                 "    Caption = \"\"\n"
+                                                                 "Menu MnuHijo\n"
+                                                                 "    Parent = MnuEsp\n"
+                                                                 "PictureBox PicTapa\n"
+                                                                 "    Picture = tapa.gif GIF 150x155\n"
+                                                                 "Timer Timer1\n"));
     EXPECT_EQ(w.name, "MenuX");
     EXPECT_EQ(w.caption, "Menú  \"X\" ");
     EXPECT_EQ(w.backColor, 0x00FFF1FFu);
@@ -56,24 +55,23 @@ TEST(DesignReader, ReadsTheChainTheWaysInAndTheLevelData) {
                         {"Lugares", ui::FieldType::Places, false, {}},
                         {"Veces", ui::FieldType::Number, false, {}},
                         {"Activo", ui::FieldType::Flag, false, {}}}});
-    const ui::WindowDesign w = ui::parseDesign(QString::fromUtf8(
-        "Window Nivel2\n"
-        "    ClientSize = 3000, 2000\n"
-        "    Next       = Nivel3\n"
-        "    Previous   = Nivel1\n"
-        "Engine Lectura\n"
-        "    Claves  = Uva, Piña\n"
-        "    Piezas  = pic1, Pic2\n"
-        "    Final   = \"Pequeño.wav\"\n"
-        "    Lugares = 120 4920, 10080 1800\n"
-        "    Veces   = 3\n"
-        "PictureBox Pic1\n"
-        "PictureBox Pic2\n"
-        "Menu MnuJuego\n"
-        "    Opens = Nivel1\n"
-        "    Title = \"Juego - \"\n"
-        "CommandButton BtnJuego\n"
-        "    Opens = Nivel3\n"));
+    const ui::WindowDesign w = ui::parseDesign(QString::fromUtf8("Window Nivel2\n"
+                                                                 "    ClientSize = 3000, 2000\n"
+                                                                 "    Next       = Nivel3\n"
+                                                                 "    Previous   = Nivel1\n"
+                                                                 "Engine Lectura\n"
+                                                                 "    Claves  = Uva, Piña\n"
+                                                                 "    Piezas  = pic1, Pic2\n"
+                                                                 "    Final   = \"Pequeño.wav\"\n"
+                                                                 "    Lugares = 120 4920, 10080 1800\n"
+                                                                 "    Veces   = 3\n"
+                                                                 "PictureBox Pic1\n"
+                                                                 "PictureBox Pic2\n"
+                                                                 "Menu MnuJuego\n"
+                                                                 "    Opens = Nivel1\n"
+                                                                 "    Title = \"Juego - \"\n"
+                                                                 "CommandButton BtnJuego\n"
+                                                                 "    Opens = Nivel3\n"));
     EXPECT_EQ(w.next, "Nivel3");
     EXPECT_EQ(w.previous, "Nivel1");
     EXPECT_EQ(w.engine.name, "Lectura");
@@ -113,7 +111,8 @@ TEST(DesignReader, RefusesMistakes) {
         {"Engine Prueba\n    Final = \"\\Sonido\\Gups.wav\"\n", "w.form:4: a sound is the bare name"},
         {"Engine Prueba\n    Veces = tres\n", "w.form:4: expected a whole number"},
         {"Engine Prueba\n    Orden = Primero\n", "w.form:4: Orden is one of Antes, Despues"},
-        {"Engine Prueba\n    Piezas = Pic1, Pic2\nPictureBox Pic1\n", "w.form:4: Piezas names no element of this window: Pic2"},
+        {"Engine Prueba\n    Piezas = Pic1, Pic2\nPictureBox Pic1\n",
+         "w.form:4: Piezas names no element of this window: Pic2"},
         {"Engine Prueba\n    Lugares = 1 2, 3\n", "w.form:4: a place is Left Top"},
         {"Engine Prueba\n    Veces = 1\n    Veces = 2\n", "w.form:5: field given twice"},
         {"Engine Prueba\n    Piezas = Pic1\nPictureBox Pic1\nEngine Prueba\n", "w.form:6: a design names one engine"},
@@ -141,8 +140,8 @@ TEST(DesignReader, RefusesMistakes) {
         EXPECT_NE(std::string(e.what()).find("w.form:3: the engine Exigente needs the field Piezas"), std::string::npos)
             << e.what();
     }
-    EXPECT_THROW(ui::parseDesign("Label A\n"), ui::DesignError);          // no window first
-    EXPECT_THROW(ui::parseDesign("Window W\n"), ui::DesignError);         // no client size
+    EXPECT_THROW(ui::parseDesign("Label A\n"), ui::DesignError);  // no window first
+    EXPECT_THROW(ui::parseDesign("Window W\n"), ui::DesignError); // no client size
 }
 
 // A chain, a menu item or a picture button that names a window without a design is refused when the design is read,

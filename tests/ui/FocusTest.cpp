@@ -52,9 +52,8 @@ protected:
         std::vector<const ui::Control*> order;
         for (const auto& c : f.controls())
             if (c->widget() && c->kind() != ui::Kind::Frame) order.push_back(c.get());
-        std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) {
-            return a->design().tabIndex < b->design().tabIndex;
-        });
+        std::stable_sort(order.begin(), order.end(),
+                         [](auto* a, auto* b) { return a->design().tabIndex < b->design().tabIndex; });
         for (const ui::Control* c : order)
             if (c->visible() && c->enabled()) return c->name();
         return {};

@@ -51,7 +51,7 @@ TEST(RandomDraw, AFixedValueGoesToItsNumberAndNeverAboveN) {
     const double first = ui::Rnd();
     ui::resetRandom();
     ui::setNextRandom(0.25);
-    EXPECT_EQ(ui::Rnd(), 0.25); // the fixed value, once
+    EXPECT_EQ(ui::Rnd(), 0.25);  // the fixed value, once
     EXPECT_EQ(ui::Rnd(), first); // then the sequence goes on where it was
 }
 

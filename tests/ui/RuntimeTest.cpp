@@ -156,9 +156,9 @@ TEST_F(Runtime, ClickGoesToTheFrontMostElementThatTakesClicks) {
         {{170, 20}, {170, 20}, Qt::LeftButton, {"LblA.Click"}},   // through the line and the shape over it
         {{195, 45}, {195, 45}, Qt::RightButton, {"ImgA.Click"}},
         {{240, 100}, {240, 100}, Qt::RightButton, {"PicMeta.Click"}},
-        {{310, 20}, {310, 20}, Qt::LeftButton, {}},               // a disabled text box
-        {{170, 20}, {195, 45}, Qt::LeftButton, {}},               // pressed on one element, released on another
-        {{390, 290}, {390, 290}, Qt::LeftButton, {}},             // the bare window
+        {{310, 20}, {310, 20}, Qt::LeftButton, {}},   // a disabled text box
+        {{170, 20}, {195, 45}, Qt::LeftButton, {}},   // pressed on one element, released on another
+        {{390, 290}, {390, 290}, Qt::LeftButton, {}}, // the bare window
     };
     Prueba& f = shown();
     for (const Case& c : cases) {
@@ -194,10 +194,10 @@ TEST_F(Runtime, DragDeliversItsSourceOnlyToADropTargetOfItsWindow) {
         QStringList expected;
     } cases[] = {
         {{240, 100}, {"PicMeta.DragDrop(PicPieza)"}},
-        {{390, 290}, {}},  // the window's background
-        {{110, 90}, {}},   // another piece
-        {{170, 20}, {}},   // a label without a drop handler
-        {{700, 100}, {}},  // outside the window
+        {{390, 290}, {}}, // the window's background
+        {{110, 90}, {}},  // another piece
+        {{170, 20}, {}},  // a label without a drop handler
+        {{700, 100}, {}}, // outside the window
     };
     Prueba& f = shown();
     Otra& otra = forms().get<Otra>("PruebaOtra");
