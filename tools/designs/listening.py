@@ -21,6 +21,8 @@ import sys
 from dataclasses import dataclass
 from pathlib import Path
 
+from formwriter import names, place, quoted
+
 REPO = Path(__file__).resolve().parents[2]
 ART = "tools/pictures/art/listening"
 
@@ -35,6 +37,8 @@ RED = "&H000000FF"
 
 
 class Out:
+    """A design being written: its header comment, then blocks, each followed by a blank line."""
+
     def __init__(self, comment: str):
         self.lines = ["# SPDX-License-Identifier: GPL-2.0-or-later", f"# {comment}",
                       "# Written by tools/designs/listening.py from its level data: change the data there and run it "
@@ -48,18 +52,6 @@ class Out:
 
     def text(self) -> str:
         return "\n".join(self.lines)
-
-
-def quoted(text: str) -> str:
-    return '"' + text.replace('"', '""') + '"'
-
-
-def place(*values: int) -> str:
-    return ", ".join(str(v) for v in values)
-
-
-def names(items) -> str:
-    return ", ".join(items)
 
 
 def sounds(items) -> str:

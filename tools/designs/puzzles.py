@@ -22,6 +22,8 @@ import sys
 from dataclasses import dataclass, field
 from pathlib import Path
 
+from formwriter import Out, quoted, place
+
 REPO = Path(__file__).resolve().parents[2]
 ART = "tools/pictures/art/puzzles"
 
@@ -442,30 +444,6 @@ PATTERNS = {"checker-blue": "#000080", "checker-violet": "#8080FF", "checker-bro
 
 
 # ------------------------------------------------------------------------------------------------ writing
-
-
-class Out:
-    def __init__(self):
-        self.lines: list[str] = []
-
-    def block(self, head: str, fields: list[tuple[str, str]]):
-        if self.lines:
-            self.lines.append("")
-        self.lines.append(head)
-        width = max(len(k) for k, _ in fields)
-        for k, v in fields:
-            self.lines.append(f"    {k.ljust(width)} = {v}")
-
-    def text(self) -> str:
-        return "\n".join(self.lines) + "\n"
-
-
-def quoted(text: str) -> str:
-    return '"' + text.replace('"', '""') + '"'
-
-
-def place(l, t, w, h) -> str:
-    return f"{l}, {t}, {w}, {h}"
 
 
 HEADER = ("# SPDX-License-Identifier: GPL-2.0-or-later\n"

@@ -28,6 +28,8 @@ import re
 from dataclasses import dataclass, field
 from pathlib import Path
 
+from formwriter import Out, quoted, place
+
 REPO = Path(__file__).resolve().parents[3]
 ART = "tools/pictures/art/visual"
 SPEAKER = "tools/pictures/art/speaker.svg"
@@ -36,30 +38,6 @@ PLAIN_BUTTON = "&H00FFC0FF"
 LEVEL_BUTTON = "&H00FF80FF"
 
 # ------------------------------------------------------------------------------------------------ writing helpers
-
-
-class Out:
-    def __init__(self):
-        self.lines: list[str] = []
-
-    def block(self, head: str, fields: list[tuple[str, str]]):
-        if self.lines:
-            self.lines.append("")
-        self.lines.append(head)
-        width = max(len(k) for k, _ in fields)
-        for k, v in fields:
-            self.lines.append(f"    {k.ljust(width)} = {v}")
-
-    def text(self) -> str:
-        return "\n".join(self.lines) + "\n"
-
-
-def quoted(text: str) -> str:
-    return '"' + text.replace('"', '""') + '"'
-
-
-def place(l: int, t: int, w: int, h: int) -> str:
-    return f"{l}, {t}, {w}, {h}"
 
 
 def points(x1: int, y1: int, x2: int, y2: int) -> str:
