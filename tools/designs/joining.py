@@ -21,7 +21,7 @@ import sys
 from dataclasses import dataclass
 from pathlib import Path
 
-from formwriter import Out, quoted, place, names
+from formwriter import Files, Out, manifest, names, place, quoted
 
 REPO = Path(__file__).resolve().parents[2]
 ART = "tools/pictures/art/joining"
@@ -488,39 +488,19 @@ def manifest_rows() -> tuple[list[str], dict[str, str]]:
     return rows, cards
 
 
-CHECK = "--check" in sys.argv[1:]
-DIFFERS: list[str] = []
-
-
-def write(path: Path, text: str) -> None:
-    if path.exists() and path.read_text(encoding="utf-8") == text:
-        print(f"unchanged {path.relative_to(REPO)}")
-        return
-    if CHECK:
-        DIFFERS.append(str(path.relative_to(REPO)))
-        print(f"differs   {path.relative_to(REPO)}")
-        return
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text, encoding="utf-8")
-    print(f"wrote {path.relative_to(REPO)}")
+FILES = Files(REPO, "--check" in sys.argv[1:])
 
 
 def main() -> int:
-    write(REPO / "designs/UnirElementos/UnirElementos.form", picture_form())
-    write(REPO / "designs/UnirColores/UnirColores.form", colour_form())
+    FILES.write(REPO / "designs/UnirElementos/UnirElementos.form", picture_form())
+    FILES.write(REPO / "designs/UnirColores/UnirColores.form", colour_form())
     for level in LEVELS:
-        write(REPO / "designs" / level.name / f"{level.name}.form", opposites_form(level))
+        FILES.write(REPO / "designs" / level.name / f"{level.name}.form", opposites_form(level))
     rows, cards = manifest_rows()
     for path, text in cards.items():
-        write(REPO / path, text)
-    head = ("# SPDX-License-Identifier: GPL-2.0-or-later\n"
-            "#\n"
-            "# The pictures of the joining games, made by tools/pictures/generate.py (see its README).\n"
-            "# Written by tools/designs/joining.py from its level data: change the data there and run it again.\n"
-            "#\n"
-            "output\tformat\twidth\theight\trecipe\tground\toptions\tsubject\n")
-    write(REPO / "tools/pictures/manifests/joining.tsv", head + "\n".join(rows) + "\n")
-    return 1 if DIFFERS else 0
+        FILES.write(REPO / path, text)
+    FILES.write("tools/pictures/manifests/joining.tsv", manifest("the joining games", "joining", rows))
+    return FILES.status()
 
 
 if __name__ == "__main__":

@@ -21,7 +21,7 @@ import sys
 from dataclasses import dataclass
 from pathlib import Path
 
-from formwriter import names, place, quoted
+from formwriter import Files, manifest, names, place, quoted
 
 REPO = Path(__file__).resolve().parents[2]
 ART = "tools/pictures/art/listening"
@@ -683,14 +683,6 @@ def balloons_form() -> str:
 # ------------------------------------------------------------------------------------------------ main
 
 MANIFEST = "tools/pictures/manifests/listening.tsv"
-MANIFEST_HEAD = ("# SPDX-License-Identifier: GPL-2.0-or-later\n"
-                 "#\n"
-                 "# The pictures of the listening games, made by tools/pictures/generate.py (see its README).\n"
-                 "# Written by tools/designs/listening.py from its level data: change the data there and run it "
-                 "again.\n"
-                 "# Each animal is one drawing, rendered at every size a window shows it.\n"
-                 "#\n"
-                 "output\tformat\twidth\theight\trecipe\tground\toptions\tsubject\n")
 
 
 def build() -> dict[str, str]:
@@ -703,7 +695,8 @@ def build() -> dict[str, str]:
     FILES["designs/SonidoAnimalesporAudicion/SonidoAnimalesporAudicion.form"] = by_ear_form()
     FILES["designs/SonidoAnimales/SonidoAnimales.form"] = explorer_form()
     FILES["designs/GlobosConSonidoColores/GlobosConSonidoColores.form"] = balloons_form()
-    FILES[MANIFEST] = MANIFEST_HEAD + "\n".join(PICTURES.rows[1:]) + "\n"
+    FILES[MANIFEST] = manifest("the listening games", "listening", PICTURES.rows[1:],
+                              ("Each animal is one drawing, rendered at every size a window shows it.",))
     return FILES
 
 
@@ -711,22 +704,10 @@ def main(argv: list[str]) -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="write nothing; exit 1 if a committed file differs")
     args = parser.parse_args(argv)
-    files = build()
-    differ = 0
-    for relative, text in sorted(files.items()):
-        path = REPO / relative
-        if path.exists() and path.read_text(encoding="utf-8") == text:
-            continue
-        differ += 1
-        if args.check:
-            print(f"differs   {relative}")
-            continue
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(text, encoding="utf-8")
-        print(f"wrote     {relative}")
-    print(f"{len(files)} files, {differ} {'differ' if args.check else 'written'}")
-    return 1 if args.check and differ else 0
-
+    files = Files(REPO, args.check)
+    for relative, text in sorted(build().items()):
+        files.write(relative, text)
+    return files.status()
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))

@@ -25,6 +25,8 @@ import unicodedata
 from dataclasses import dataclass, field
 from pathlib import Path
 
+from formwriter import Files
+
 REPO = Path(__file__).resolve().parent.parent.parent
 DESIGNS = REPO / "designs"
 
@@ -985,23 +987,10 @@ def main(argv: list[str]) -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="write nothing; exit 1 if a design differs")
     args = parser.parse_args(argv)
-    differ = 0
+    files = Files(REPO, args.check)
     for board in BOARDS:
-        path = DESIGNS / board.window / f"{board.window}.form"
-        content = render(board)
-        old = path.read_text(encoding="utf-8") if path.exists() else None
-        if old == content:
-            print(f"unchanged {path.relative_to(REPO)}")
-            continue
-        differ += 1
-        if args.check:
-            print(f"differs   {path.relative_to(REPO)}")
-            continue
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(content, encoding="utf-8")
-        print(f"wrote     {path.relative_to(REPO)}")
-    return 1 if args.check and differ else 0
-
+        files.write(DESIGNS / board.window / f"{board.window}.form", render(board))
+    return files.status()
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))

@@ -22,7 +22,7 @@ import sys
 from dataclasses import dataclass
 from pathlib import Path
 
-from formwriter import Out, quoted, place
+from formwriter import Files, Out, manifest, place, quoted
 
 REPO = Path(__file__).resolve().parents[2]
 ART = "tools/pictures/art/patterns"
@@ -363,21 +363,7 @@ def manifest_rows() -> list[str]:
     return rows
 
 
-CHECK = "--check" in sys.argv[1:]
-DIFFERS: list[str] = []
-
-
-def write(path: Path, text: str) -> None:
-    if path.exists() and path.read_text(encoding="utf-8") == text:
-        print(f"unchanged {path.relative_to(REPO)}")
-        return
-    if CHECK:
-        DIFFERS.append(str(path.relative_to(REPO)))
-        print(f"differs   {path.relative_to(REPO)}")
-        return
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text, encoding="utf-8")
-    print(f"wrote {path.relative_to(REPO)}")
+FILES = Files(REPO, "--check" in sys.argv[1:])
 
 
 def main() -> int:
@@ -389,15 +375,10 @@ def main() -> int:
     for level in LEVELS:
         for theme in THEMES:
             name = window_name(theme, level.number)
-            write(REPO / "designs" / name / f"{name}.form", window_form(level, theme))
-    head = ("# SPDX-License-Identifier: GPL-2.0-or-later\n"
-            "#\n"
-            "# The pictures of the pattern series, made by tools/pictures/generate.py (see its README).\n"
-            "# Written by tools/designs/patterns.py from its level data: change the data there and run it again.\n"
-            "#\n"
-            "output\tformat\twidth\theight\trecipe\tground\toptions\tsubject\n")
-    write(REPO / "tools/pictures/manifests/patterns.tsv", head + "\n".join(manifest_rows()) + "\n")
-    return 1 if DIFFERS else 0
+            FILES.write(REPO / "designs" / name / f"{name}.form", window_form(level, theme))
+    FILES.write("tools/pictures/manifests/patterns.tsv",
+                manifest("the pattern series", "patterns", manifest_rows()))
+    return FILES.status()
 
 
 if __name__ == "__main__":

@@ -22,7 +22,7 @@ import sys
 from dataclasses import dataclass, field
 from pathlib import Path
 
-from formwriter import Out, quoted, place
+from formwriter import Files, Out, manifest, place, quoted
 
 REPO = Path(__file__).resolve().parents[2]
 ART = "tools/pictures/art/puzzles"
@@ -665,40 +665,20 @@ def manifest_rows() -> tuple[list[str], dict[str, str]]:
     return rows, guides
 
 
-CHECK = "--check" in sys.argv[1:]
-DIFFERS: list[str] = []
-
-
-def write(path: Path, text: str) -> None:
-    if path.exists() and path.read_text(encoding="utf-8") == text:
-        print(f"unchanged {path.relative_to(REPO)}")
-        return
-    if CHECK:
-        DIFFERS.append(str(path.relative_to(REPO)))
-        print(f"differs   {path.relative_to(REPO)}")
-        return
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text, encoding="utf-8")
-    print(f"wrote {path.relative_to(REPO)}")
+FILES = Files(REPO, "--check" in sys.argv[1:])
 
 
 def main() -> int:
     for w in WINDOWS:
         assert len(w.pieces) == len(w.slots), w.name
-        write(REPO / "designs" / w.name / f"{w.name}.form", window_form(w))
-    write(REPO / "designs/RompecabezasDeFiguras/RompecabezasDeFiguras.form", figures_form())
-    write(REPO / "designs" / SIZES_WINDOW / f"{SIZES_WINDOW}.form", sizes_form())
+        FILES.write(REPO / "designs" / w.name / f"{w.name}.form", window_form(w))
+    FILES.write(REPO / "designs/RompecabezasDeFiguras/RompecabezasDeFiguras.form", figures_form())
+    FILES.write(REPO / "designs" / SIZES_WINDOW / f"{SIZES_WINDOW}.form", sizes_form())
     rows, guides = manifest_rows()
     for path, text in guides.items():
-        write(REPO / path, text)
-    head = ("# SPDX-License-Identifier: GPL-2.0-or-later\n"
-            "#\n"
-            "# The pictures of the puzzles and the size game, made by tools/pictures/generate.py (see its README).\n"
-            "# Written by tools/designs/puzzles.py from its level data: change the data there and run it again.\n"
-            "#\n"
-            "output\tformat\twidth\theight\trecipe\tground\toptions\tsubject\n")
-    write(REPO / "tools/pictures/manifests/puzzles.tsv", head + "\n".join(rows) + "\n")
-    return 1 if DIFFERS else 0
+        FILES.write(REPO / path, text)
+    FILES.write("tools/pictures/manifests/puzzles.tsv", manifest("the puzzles and the size game", "puzzles", rows))
+    return FILES.status()
 
 
 if __name__ == "__main__":

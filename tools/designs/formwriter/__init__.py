@@ -39,3 +39,41 @@ def place(*values: int) -> str:
 def names(items) -> str:
     """Element names (or bare words) separated by commas."""
     return ", ".join(items)
+
+
+def manifest(what: str, generator: str, rows: list[str], notes: tuple[str, ...] = ()) -> str:
+    """The text of a picture manifest that a generator writes: its head, then its rows."""
+    head = ["# SPDX-License-Identifier: GPL-2.0-or-later", "#",
+            f"# The pictures of {what}, made by tools/pictures/generate.py (see its README).",
+            f"# Written by tools/designs/{generator}.py from its level data: change the data there and run it again."]
+    head += [f"# {note}" for note in notes]
+    head += ["#", "\t".join(["output", "format", "width", "height", "recipe", "ground", "options", "subject"])]
+    return "\n".join(head + rows) + "\n"
+
+
+class Files:
+    """Writes a generator's files, each only where its text changed. With check, writes nothing and notes every
+    committed file that differs from what the generator makes."""
+
+    def __init__(self, repo, check: bool):
+        self.repo = repo
+        self.check = check
+        self.differ = 0
+
+    def write(self, path, text: str) -> None:
+        path = self.repo / path  # a path relative to the repository, or an absolute one inside it
+        shown = path.relative_to(self.repo)
+        if path.exists() and path.read_text(encoding="utf-8") == text:
+            print(f"unchanged {shown}")
+            return
+        self.differ += 1
+        if self.check:
+            print(f"differs   {shown}")
+            return
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text, encoding="utf-8")
+        print(f"wrote     {shown}")
+
+    def status(self) -> int:
+        """The exit status: 1 when a check found a difference."""
+        return 1 if self.check and self.differ else 0
