@@ -581,6 +581,18 @@ QString declaredEngine(const QString& windowName) {
     return QString::fromUtf8(text.mid(start, end - start));
 }
 
+QStringList designsOfEngine(const QString& engine) {
+    static const std::map<QString, QString> engines = [] {
+        std::map<QString, QString> out;
+        for (const QString& name : embeddedDesignNames()) out[name] = declaredEngine(name);
+        return out;
+    }();
+    QStringList out;
+    for (const auto& [window, named] : engines)
+        if (named == engine) out << window;
+    return out;
+}
+
 QStringList embeddedDesignNames() {
     QStringList names;
     const QString root = designRoots().front();

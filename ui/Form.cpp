@@ -366,14 +366,8 @@ void Forms::add(const QString& name, Factory factory) { factories_[name] = std::
 
 void Forms::addEngine(const EngineDeclaration& declaration, EngineFactory make) {
     declareEngine(declaration);
-    // Which engine each design of the program names, read once.
-    static const std::map<QString, QString> engines = [] {
-        std::map<QString, QString> out;
-        for (const QString& name : embeddedDesignNames()) out[name] = declaredEngine(name);
-        return out;
-    }();
-    for (const auto& [window, engine] : engines)
-        if (engine == declaration.name) add(window, [make, window = window] { return make(window); });
+    for (const QString& window : designsOfEngine(declaration.name))
+        add(window, [make, window] { return make(window); });
 }
 
 bool Forms::known(const QString& name) const { return factories_.count(name) > 0; }

@@ -20,9 +20,8 @@ namespace joining_tests {
 // Every joining window of the program, in name order.
 inline std::vector<joining::JoiningLevel> joiningWindows() {
     std::vector<joining::JoiningLevel> out;
-    for (const QString& name : ui::embeddedDesignNames())
-        if (ui::declaredEngine(name) == QLatin1String("Joining"))
-            out.push_back(joining::joiningLevel(ui::designOf(name)));
+    for (const QString& name : ui::designsOfEngine(QStringLiteral("Joining")))
+        out.push_back(joining::joiningLevel(ui::designOf(name)));
     return out;
 }
 

@@ -17,12 +17,7 @@
 namespace listening_tests {
 
 // The windows of the program whose design names `engine`, in name order.
-inline QStringList windowsOf(const char* engine) {
-    QStringList out;
-    for (const QString& name : ui::embeddedDesignNames())
-        if (ui::declaredEngine(name) == QLatin1String(engine)) out << name;
-    return out;
-}
+inline QStringList windowsOf(const char* engine) { return ui::designsOfEngine(QString::fromLatin1(engine)); }
 
 class Listening : public testing_support::RuntimeTest {
 protected:

@@ -6,6 +6,7 @@
 // straight from the boards as they are meant to be catch a slip in the source data.
 #include "app/Application.h"
 #include "games/memory/BoardLevel.h"
+#include "tests/memory/BoardFixture.h"
 #include "ui/Design.h"
 #include "ui/Form.h"
 
@@ -20,13 +21,7 @@ namespace {
 
 QStringList words(const char* text) { return QString::fromUtf8(text).split(' ', Qt::SkipEmptyParts); }
 
-// Every memory board of the program.
-std::vector<memory::BoardLevel> boards() {
-    std::vector<memory::BoardLevel> out;
-    for (const QString& name : ui::embeddedDesignNames())
-        if (ui::declaredEngine(name) == QLatin1String("Memory")) out.push_back(memory::boardLevel(ui::designOf(name)));
-    return out;
-}
+using memory_tests::boards;
 
 QRect rect(const ui::ElementDesign& e) { return QRect(e.left, e.top, e.width, e.height); }
 

@@ -18,8 +18,8 @@ namespace memory_tests {
 // Every memory board of the program.
 inline std::vector<memory::BoardLevel> boards() {
     std::vector<memory::BoardLevel> out;
-    for (const QString& name : ui::embeddedDesignNames())
-        if (ui::declaredEngine(name) == QLatin1String("Memory")) out.push_back(memory::boardLevel(ui::designOf(name)));
+    for (const QString& name : ui::designsOfEngine(QStringLiteral("Memory")))
+        out.push_back(memory::boardLevel(ui::designOf(name)));
     return out;
 }
 

@@ -16,12 +16,7 @@
 namespace pattern_tests {
 
 // Every pattern window of the program, in name order.
-inline QStringList patternWindows() {
-    QStringList out;
-    for (const QString& name : ui::embeddedDesignNames())
-        if (ui::declaredEngine(name) == QLatin1String("Pattern")) out << name;
-    return out;
-}
+inline QStringList patternWindows() { return ui::designsOfEngine(QStringLiteral("Pattern")); }
 
 // A gap's tick: its first and its second stroke.
 inline QString firstStroke(int k) { return patterns::kFirstStrokes.value(k); }

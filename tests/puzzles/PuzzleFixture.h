@@ -34,8 +34,7 @@ struct Expected {
 // Every puzzle window of the program, in name order.
 inline std::vector<Expected> puzzleWindows() {
     std::vector<Expected> out;
-    for (const QString& name : ui::embeddedDesignNames()) {
-        if (ui::declaredEngine(name) != QLatin1String("Puzzle")) continue;
+    for (const QString& name : ui::designsOfEngine(QStringLiteral("Puzzle"))) {
         const ui::WindowDesign& d = ui::designOf(name);
         const puzzles::PuzzleLevel l = puzzles::puzzleLevel(d);
         Expected x;

@@ -15,12 +15,7 @@ using visual::DifferenceWindow;
 
 namespace {
 
-std::vector<QString> differenceWindows() {
-    std::vector<QString> out;
-    for (const QString& name : ui::embeddedDesignNames())
-        if (ui::declaredEngine(name) == QLatin1String("Differences")) out.push_back(name);
-    return out;
-}
+QStringList differenceWindows() { return ui::designsOfEngine(QStringLiteral("Differences")); }
 
 const ui::ElementDesign& element(const ui::WindowDesign& d, const QString& name) {
     static const ui::ElementDesign none;
@@ -42,7 +37,7 @@ protected:
 
 TEST_F(DifferenceData, HotSpotsMarksAndFramesLieOverTheRightPicture) {
     const auto windows = differenceWindows();
-    EXPECT_EQ(windows.size(), 4u);
+    EXPECT_EQ(windows.size(), 4);
     for (const QString& name : windows) {
         SCOPED_TRACE(name.toStdString());
         const ui::WindowDesign& d = ui::designOf(name);

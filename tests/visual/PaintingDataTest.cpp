@@ -28,12 +28,7 @@ QRect box(const ui::ElementDesign& e) {
     return QRect(e.left, e.top, e.width, e.height);
 }
 
-QStringList paintingWindows() {
-    QStringList out;
-    for (const QString& name : ui::embeddedDesignNames())
-        if (ui::declaredEngine(name) == QLatin1String("Painting")) out << name;
-    return out;
-}
+QStringList paintingWindows() { return ui::designsOfEngine(QStringLiteral("Painting")); }
 
 class PaletteData : public ::testing::Test {
 protected:

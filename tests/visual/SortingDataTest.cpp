@@ -15,12 +15,7 @@ protected:
     static void SetUpTestSuite() { app::initRuntime(); }
 };
 
-std::vector<QString> sortingWindows() {
-    std::vector<QString> out;
-    for (const QString& name : ui::embeddedDesignNames())
-        if (ui::declaredEngine(name) == QLatin1String("Sorting")) out.push_back(name);
-    return out;
-}
+QStringList sortingWindows() { return ui::designsOfEngine(QStringLiteral("Sorting")); }
 
 const ui::ElementDesign& element(const ui::WindowDesign& d, const QString& name) {
     static const ui::ElementDesign none;
