@@ -14,12 +14,7 @@ namespace {
 
 class JoiningData : public JoiningTest {};
 
-const ui::ElementDesign& element(const ui::WindowDesign& d, const QString& name) {
-    static const ui::ElementDesign none;
-    const ui::ElementDesign* e = d.find(name);
-    EXPECT_NE(e, nullptr) << name.toStdString();
-    return e ? *e : none;
-}
+using testing_support::element;
 
 int order(const ui::WindowDesign& d, const QString& name) {
     for (size_t k = 0; k < d.elements.size(); ++k)

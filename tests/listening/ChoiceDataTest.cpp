@@ -17,12 +17,7 @@ protected:
     static void SetUpTestSuite() { app::initRuntime(); }
 };
 
-const ui::ElementDesign& element(const ui::WindowDesign& d, const QString& name) {
-    static const ui::ElementDesign none;
-    const ui::ElementDesign* e = d.find(name);
-    EXPECT_NE(e, nullptr) << name.toStdString();
-    return e ? *e : none;
-}
+using testing_support::element;
 
 int designIndex(const ui::WindowDesign& d, const QString& name) {
     for (size_t i = 0; i < d.elements.size(); ++i)

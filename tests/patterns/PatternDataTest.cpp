@@ -11,12 +11,7 @@ using kit::Place;
 
 namespace {
 
-const ui::ElementDesign& element(const ui::WindowDesign& d, const QString& name) {
-    static const ui::ElementDesign none;
-    const ui::ElementDesign* e = d.find(name);
-    EXPECT_NE(e, nullptr) << name.toStdString();
-    return e ? *e : none;
-}
+using testing_support::element;
 
 // The theme and level a window's name gives: the name ending in VI is level 1, the one ending in I level 6.
 struct Named {

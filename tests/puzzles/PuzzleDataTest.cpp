@@ -15,12 +15,7 @@ using kit::Place;
 
 namespace {
 
-const ui::ElementDesign& element(const ui::WindowDesign& d, const QString& name) {
-    static const ui::ElementDesign none;
-    const ui::ElementDesign* e = d.find(name);
-    EXPECT_NE(e, nullptr) << name.toStdString();
-    return e ? *e : none;
-}
+using testing_support::element;
 
 // The box of an element as the window shows it: a picture box that sizes itself takes its picture's size plus the
 // 2-pixel border on each side.

@@ -47,6 +47,14 @@ protected:
     int quits = 0;
 };
 
+// The element `name` of a design; a test failure, and an empty element, when the design lacks it.
+inline const ui::ElementDesign& element(const ui::WindowDesign& d, const QString& name) {
+    static const ui::ElementDesign none;
+    const ui::ElementDesign* e = d.find(name);
+    EXPECT_NE(e, nullptr) << name.toStdString();
+    return e ? *e : none;
+}
+
 // Pixel colour of a widget as it is drawn now.
 QColor pixelOf(QWidget* widget, QPoint at);
 // Pixel colour of a shown window as it stands on the screen (the platform's own copy of the window).

@@ -14,12 +14,7 @@ using namespace painting_tests;
 
 namespace {
 
-const ui::ElementDesign& element(const ui::WindowDesign& d, const QString& name) {
-    static const ui::ElementDesign none;
-    const ui::ElementDesign* e = d.find(name);
-    EXPECT_NE(e, nullptr) << name.toStdString();
-    return e ? *e : none;
-}
+using testing_support::element;
 
 QRect box(const ui::ElementDesign& e) {
     if (e.kind == ui::Kind::Line)

@@ -17,12 +17,7 @@ protected:
 
 QStringList sortingWindows() { return ui::designsOfEngine(QStringLiteral("Sorting")); }
 
-const ui::ElementDesign& element(const ui::WindowDesign& d, const QString& name) {
-    static const ui::ElementDesign none;
-    const ui::ElementDesign* e = d.find(name);
-    EXPECT_NE(e, nullptr) << name.toStdString();
-    return e ? *e : none;
-}
+using testing_support::element;
 
 // An element's box as the window shows it, in twips: a picture box sized to its picture takes the picture's size and
 // its border; a line, the box of its two ends.
