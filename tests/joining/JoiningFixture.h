@@ -45,7 +45,7 @@ protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         app::initRuntime();
-        for (const QString& file : sonido()) addSound(file);
+        addEverySound();
     }
 
     joining::JoiningWindow& window(const QString& name) { return forms().get<joining::JoiningWindow>(name); }
@@ -64,12 +64,6 @@ protected:
         heard();
         f.dispatch(element, ui::Event::Click);
         return heard();
-    }
-    // A real click at a point of the client area (pixels), reaching whatever lies in front there.
-    void clickAt(ui::Form& f, QPoint at) {
-        ui::FormWindow* w = f.hWnd();
-        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, w->canvas()->mapTo(w, at));
-        settle();
     }
 
     // The elements of `names` that are shown.

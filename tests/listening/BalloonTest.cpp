@@ -37,7 +37,7 @@ protected:
     // (most of a balloon still lies below the bottom edge).
     void pop(BalloonWindow& w, int i) {
         ui::Control& b = w.el(w.level().balloons[i]);
-        clickPoint(w, QPoint(b.left() + 4, b.top() + 6));
+        clickAt(w, QPoint(b.left() + 4, b.top() + 6));
     }
 };
 
@@ -153,10 +153,10 @@ TEST_F(Balloons, WhereTwoBalloonsOverlapTheEarlierInTheTableTakesTheClick) {
     ui::Control& blue = w.el("GloboAzul");
     red.move(100, 200);
     blue.move(170, 200);
-    clickPoint(w, QPoint(171, 204)); // inside both: red spans 100 to 172, blue 170 to 242
+    clickAt(w, QPoint(171, 204)); // inside both: red spans 100 to 172, blue 170 to 242
     EXPECT_FALSE(red.visible());
     EXPECT_TRUE(blue.visible());
-    clickPoint(w, QPoint(171, 204));
+    clickAt(w, QPoint(171, 204));
     EXPECT_FALSE(blue.visible());
     EXPECT_EQ(heard(), (QStringList{"plop.wav", "plop.wav"}));
     EXPECT_EQ(w.el("LblResultado").caption(), "2");

@@ -163,22 +163,22 @@ TEST_F(Explorer, StackingDecidesWhatAClickReaches) {
     // Real clicks where elements overlap: the label over the dog's lowest strip, the icon over the label's end
     // and over the dog's corner.
     const QRect dog = ui::pixelRect(w.el("ImgPerro"));
-    clickPoint(w, QPoint(dog.left() + 4, dog.bottom() - 2));
+    clickAt(w, QPoint(dog.left() + 4, dog.bottom() - 2));
     EXPECT_EQ(heard(), QStringList{"pperro.wav"});
     const QRect icon = ui::pixelRect(w.el("ImgPPerro"));
-    clickPoint(w, QPoint(icon.left() + 2, icon.top() + 2));
+    clickAt(w, QPoint(icon.left() + 2, icon.top() + 2));
     EXPECT_EQ(heard(), QStringList{"pperro.wav"});
     EXPECT_TRUE(bigShown(w).empty());
-    clickPoint(w, QPoint(dog.left() + 4, dog.top() + 4));
+    clickAt(w, QPoint(dog.left() + 4, dog.top() + 4));
     EXPECT_EQ(heard(), QStringList{"zperro.wav"});
     // A shown big picture covers the small pictures beneath it.
     const QRect big = ui::pixelRect(w.el("ImgPerroGrande"));
     const QRect owl = ui::pixelRect(w.el("ImgBuho"));
     ASSERT_TRUE(big.intersects(owl));
-    clickPoint(w, big.intersected(owl).center());
+    clickAt(w, big.intersected(owl).center());
     EXPECT_TRUE(heard().isEmpty());
     EXPECT_TRUE(bigShown(w).empty());
-    clickPoint(w, big.intersected(owl).center());
+    clickAt(w, big.intersected(owl).center());
     EXPECT_EQ(heard(), QStringList{"buho.wav"});
 }
 

@@ -24,9 +24,7 @@ protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         app::initRuntime();
-        // Every sound the program has, so that each window's own spelling resolves as it does in the program.
-        const QDir real(qEnvironmentVariable("VOSTREMI_SOURCE_DIR") + QStringLiteral("/Sonido"));
-        for (const QString& name : real.entryList({QStringLiteral("*.wav")}, QDir::Files)) addSound(name);
+        addEverySound(); // each window's own spelling resolves as it does in the program
         ui::resetRandom();
     }
 
@@ -39,19 +37,13 @@ protected:
         return f;
     }
 
-    // A real click at a point of the client area (pixels): it reaches whatever lies in front there.
-    static void clickPoint(ui::Form& f, QPoint at) {
-        ui::FormWindow* w = f.hWnd();
-        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, w->canvas()->mapTo(w, at));
-        settle();
-    }
     static void click(ui::Form& f, const QString& element) {
         ui::Control& c = f.el(element);
         if (c.widget()) {
             QTest::mouseClick(c.widget(), Qt::LeftButton);
             settle();
         } else {
-            clickPoint(f, ui::pixelRect(c).center());
+            clickAt(f, ui::pixelRect(c).center());
         }
     }
     void wait(int ms) {

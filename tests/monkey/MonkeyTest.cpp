@@ -93,9 +93,7 @@ protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         app::initRuntime();
-        // Every sound of the program exists, so every sound call reaches the player (and input can wait on it).
-        const QDir real(qEnvironmentVariable("VOSTREMI_SOURCE_DIR") + QStringLiteral("/Sonido"));
-        for (const QString& name : real.entryList({QStringLiteral("*.wav")}, QDir::Files)) addSound(name);
+        addEverySound(); // every sound call reaches the player, and input can wait on it
         ui::setHandlerErrorHook([this](const QString& message) { errors << message; });
         sound.during = [this](const QString&) { whileASoundPlays(); };
     }

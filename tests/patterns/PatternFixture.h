@@ -41,19 +41,6 @@ protected:
     }
     // Takes the sounds heard so far.
     std::vector<QString> heard() { return std::exchange(sound.played, {}); }
-
-    static QPoint centreOf(ui::Form& f, const QString& element) { return ui::pixelRect(f.el(element)).center(); }
-    // A point of the client area, in the coordinates of the top-level window.
-    static QPoint inWindow(ui::Form& f, QPoint clientPoint) { return f.hWnd()->canvas()->mapTo(f.hWnd(), clientPoint); }
-    // A real drag with the mouse: pressed on `from`, released at `to` (client-area pixels).
-    static void drag(ui::Form& f, QPoint from, QPoint to) {
-        QWindow* w = f.hWnd()->windowHandle();
-        QTest::mousePress(w, Qt::LeftButton, {}, inWindow(f, from));
-        QTest::mouseMove(w, inWindow(f, (from + to) / 2));
-        QTest::mouseMove(w, inWindow(f, to));
-        QTest::mouseRelease(w, Qt::LeftButton, {}, inWindow(f, to));
-        settle();
-    }
 };
 
 } // namespace pattern_tests

@@ -79,18 +79,7 @@ protected:
     std::vector<QString> heard() { return std::exchange(sound.played, {}); }
 
     // A real drag with the mouse: pressed on the centre of `from`, released at `to` (client-area pixels).
-    static void drag(ui::Form& f, const QString& from, QPoint to) {
-        QWindow* w = f.hWnd()->windowHandle();
-        const QPoint start = ui::pixelRect(f.el(from)).center();
-        QTest::mousePress(w, Qt::LeftButton, {}, inWindow(f, start));
-        QTest::mouseMove(w, inWindow(f, (start + to) / 2));
-        QTest::mouseMove(w, inWindow(f, to));
-        QTest::mouseRelease(w, Qt::LeftButton, {}, inWindow(f, to));
-        settle();
-    }
-    static QPoint centreOf(ui::Form& f, const QString& element) { return ui::pixelRect(f.el(element)).center(); }
-    // A point of the client area, in the coordinates of the top-level window.
-    static QPoint inWindow(ui::Form& f, QPoint clientPoint) { return f.hWnd()->canvas()->mapTo(f.hWnd(), clientPoint); }
+    static void drag(ui::Form& f, const QString& from, QPoint to) { RuntimeTest::drag(f, centreOf(f, from), to); }
 };
 
 } // namespace puzzle_tests

@@ -3,12 +3,14 @@
 
 #include "designs/EmbeddedDesigns.h"
 #include "ui/Units.h"
+#include "ui/Widgets.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 
@@ -44,6 +46,31 @@ void RuntimeTest::TearDown() {
 void RuntimeTest::addSound(const QString& name) {
     QFile f(programFolder.path() + QStringLiteral("/Sonido/") + name);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+
+void RuntimeTest::addEverySound() {
+    const QDir real(qEnvironmentVariable("VOSTREMI_SOURCE_DIR") + QStringLiteral("/Sonido"));
+    for (const QString& name : real.entryList({QStringLiteral("*.wav")}, QDir::Files)) addSound(name);
+}
+
+QPoint RuntimeTest::inWindow(ui::Form& f, QPoint clientPoint) {
+    return f.hWnd()->canvas()->mapTo(f.hWnd(), clientPoint);
+}
+
+QPoint RuntimeTest::centreOf(ui::Form& f, const QString& element) { return ui::pixelRect(f.el(element)).center(); }
+
+void RuntimeTest::clickAt(ui::Form& f, QPoint at) {
+    QTest::mouseClick(f.hWnd()->windowHandle(), Qt::LeftButton, {}, inWindow(f, at));
+    settle();
+}
+
+void RuntimeTest::drag(ui::Form& f, QPoint from, QPoint to) {
+    QWindow* w = f.hWnd()->windowHandle();
+    QTest::mousePress(w, Qt::LeftButton, {}, inWindow(f, from));
+    QTest::mouseMove(w, inWindow(f, (from + to) / 2));
+    QTest::mouseMove(w, inWindow(f, to));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, inWindow(f, to));
+    settle();
 }
 
 void RuntimeTest::settle() {

@@ -36,8 +36,16 @@ protected:
 
     // Makes "Sonido/<name>" exist in the program folder (empty: the fake player never reads it).
     void addSound(const QString& name);
+    // Makes every sound of the program's own Sonido folder exist, under the folder's own spelling.
+    void addEverySound();
     // Delivers everything queued: posted events, timer ticks and window-system input.
     static void settle();
+
+    // Real mouse input, given in client-area pixels: it reaches whatever lies in front there.
+    static QPoint inWindow(ui::Form& f, QPoint clientPoint); // in the coordinates of the top-level window
+    static QPoint centreOf(ui::Form& f, const QString& element);
+    static void clickAt(ui::Form& f, QPoint at);
+    static void drag(ui::Form& f, QPoint from, QPoint to); // pressed at `from`, moved, released at `to`
 
     ui::Forms& forms() { return ui::Forms::instance(); }
 

@@ -38,24 +38,6 @@ protected:
     }
     // Takes the sounds heard so far.
     Sounds heard() { return std::exchange(sound.played, {}); }
-
-    // A point of the client area, in the coordinates of the top-level window.
-    static QPoint inWindow(ui::Form& f, QPoint clientPoint) { return f.hWnd()->canvas()->mapTo(f.hWnd(), clientPoint); }
-    static QPoint centreOf(ui::Form& f, const QString& element) { return ui::pixelRect(f.el(element)).center(); }
-    // A real drag with the mouse, pressed and released at client-area pixels.
-    static void drag(ui::Form& f, QPoint from, QPoint to) {
-        QWindow* w = f.hWnd()->windowHandle();
-        QTest::mousePress(w, Qt::LeftButton, {}, inWindow(f, from));
-        QTest::mouseMove(w, inWindow(f, (from + to) / 2));
-        QTest::mouseMove(w, inWindow(f, to));
-        QTest::mouseRelease(w, Qt::LeftButton, {}, inWindow(f, to));
-        settle();
-    }
-    // A real click at a client-area pixel, wherever it lands.
-    static void clickAt(ui::Form& f, QPoint at) {
-        QTest::mouseClick(f.hWnd()->windowHandle(), Qt::LeftButton, {}, inWindow(f, at));
-        settle();
-    }
 };
 
 } // namespace visual_tests
