@@ -407,6 +407,11 @@ std::vector<std::pair<int, int>> EngineBlock::places(const QString& field) const
     return it == fields.end() ? std::vector<std::pair<int, int>>() : it->second.places;
 }
 
+void refuseLevel(const WindowDesign& design, const QString& what) {
+    throw DesignError(
+        QStringLiteral("%1.form:%2: %3").arg(design.name).arg(design.engine.line).arg(what).toStdString());
+}
+
 QString kindName(Kind kind) {
     for (const auto& [name, k] : kindsByName())
         if (k == kind) return name;

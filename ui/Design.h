@@ -161,6 +161,10 @@ struct DesignError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// An engine finds that the level data of `design` does not fit together (two lists of unequal length, say): the
+// error names the design's file and the line of its Engine block.
+[[noreturn]] void refuseLevel(const WindowDesign& design, const QString& what);
+
 // Parses the text of a design. Throws DesignError, naming the line, on any unknown kind or field, a malformed
 // value, a second element of the same name (letter case ignored), an Engine block that breaks its engine's
 // declaration, or a level field naming an element the window lacks.

@@ -34,12 +34,9 @@ JoiningLevel joiningLevel(const ui::WindowDesign& design) {
     const QStringList speakers = data.list(QStringLiteral("Speakers"));
     const QStringList words = data.list(QStringLiteral("Words"));
     if (partners.size() != items.size() || highlights.size() != items.size() || lines.size() != items.size())
-        throw ui::DesignError(QStringLiteral("%1: Items, Partners, Highlights and Lines must be as long as each other")
-                                  .arg(design.name)
-                                  .toStdString());
+        ui::refuseLevel(design, QStringLiteral("Items, Partners, Highlights and Lines must be as long as each other"));
     if (words.size() != speakers.size())
-        throw ui::DesignError(
-            QStringLiteral("%1: Speakers and Words must be as long as each other").arg(design.name).toStdString());
+        ui::refuseLevel(design, QStringLiteral("Speakers and Words must be as long as each other"));
     JoiningLevel l;
     l.window = design.name;
     for (int k = 0; k < items.size(); ++k) {

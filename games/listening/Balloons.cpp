@@ -43,11 +43,8 @@ BalloonLevel balloonLevel(const ui::WindowDesign& design) {
                 l.colours.size() == l.balloons.size() && l.tickOrder.size() == l.balloons.size();
     for (const QString& b : l.tickOrder) fits = fits && l.indexOf(b) >= 0;
     if (!fits)
-        throw ui::DesignError(QStringLiteral("%1.form:%2: every balloon needs a column, a step and a colour, and the "
-                                             "tick order names each balloon once")
-                                  .arg(design.name)
-                                  .arg(data.line)
-                                  .toStdString());
+        ui::refuseLevel(design, QStringLiteral("every balloon needs a column, a step and a colour, and the tick "
+                                               "order names each balloon once"));
     return l;
 }
 

@@ -39,16 +39,11 @@ const ui::EngineDeclaration& choiceDeclaration() {
 
 namespace {
 
-[[noreturn]] void refuse(const ui::WindowDesign& design, const QString& what) {
-    throw ui::DesignError(
-        QStringLiteral("%1.form:%2: %3").arg(design.name).arg(design.engine.line).arg(what).toStdString());
-}
-
 // Cuts a list into `groups` runs of equal length.
 std::vector<QStringList> grouped(const ui::WindowDesign& design, const QStringList& list, qsizetype groups,
                                  const QString& field) {
     if (groups == 0 || list.size() % groups != 0)
-        refuse(design, QStringLiteral("%1 must give each picture as many marks").arg(field));
+        ui::refuseLevel(design, QStringLiteral("%1 must give each picture as many marks").arg(field));
     std::vector<QStringList> out;
     const qsizetype each = list.size() / groups;
     for (qsizetype g = 0; g < groups; ++g) out.push_back(list.mid(g * each, each));
@@ -69,11 +64,12 @@ ChoiceLevel choiceLevel(const ui::WindowDesign& design) {
     l.keepNumber = data.flag(QStringLiteral("KeepNumber"));
     l.icons = data.list(QStringLiteral("Icons"));
     l.names = data.list(QStringLiteral("Names"));
-    if (l.accepted.size() != l.sounds.size()) refuse(design, QStringLiteral("Accepted must name a picture per sound"));
+    if (l.accepted.size() != l.sounds.size())
+        ui::refuseLevel(design, QStringLiteral("Accepted must name a picture per sound"));
     for (const QString& picture : l.accepted)
         if (!l.pictures.contains(picture, Qt::CaseInsensitive))
-            refuse(design, QStringLiteral("Accepted names %1, which is not one of the Pictures").arg(picture));
-    if (l.icons.size() != l.names.size()) refuse(design, QStringLiteral("Icons and Names must pair up"));
+            ui::refuseLevel(design, QStringLiteral("Accepted names %1, which is not one of the Pictures").arg(picture));
+    if (l.icons.size() != l.names.size()) ui::refuseLevel(design, QStringLiteral("Icons and Names must pair up"));
     return l;
 }
 

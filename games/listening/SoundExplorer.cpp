@@ -37,11 +37,8 @@ ExplorerLevel explorerLevel(const ui::WindowDesign& design) {
     l.nameBeforeMessage = data.text(QStringLiteral("NameBeforeMessage"));
     for (const QStringList* list : {&l.bigPictures, &l.labels, &l.icons, &l.cries, &l.names})
         if (list->size() != l.pictures.size())
-            throw ui::DesignError(QStringLiteral("%1.form:%2: every animal needs a picture, a big picture, a label, "
-                                                 "an icon, a cry and a name")
-                                      .arg(design.name)
-                                      .arg(data.line)
-                                      .toStdString());
+            ui::refuseLevel(design, QStringLiteral("every animal needs a picture, a big picture, a label, an icon, "
+                                                   "a cry and a name"));
     return l;
 }
 

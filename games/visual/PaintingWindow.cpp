@@ -29,16 +29,13 @@ const ui::EngineDeclaration& paintingDeclaration() {
 
 PaintingLevel paintingLevel(const ui::WindowDesign& design) {
     const ui::EngineBlock& data = design.engine;
-    auto fail = [&](const QString& what) {
-        throw ui::DesignError(QStringLiteral("%1.form:%2: %3").arg(design.name).arg(data.line).arg(what).toStdString());
-    };
     const QStringList parts = data.list(QStringLiteral("Parts"));
     const QStringList properties = data.list(QStringLiteral("Properties"));
     const QStringList clickAreas = data.list(QStringLiteral("ClickAreas"));
     const QStringList together = data.list(QStringLiteral("PaintedTogether"));
     if (properties.size() != parts.size() || clickAreas.size() != parts.size())
-        fail(QStringLiteral("Parts, Properties and ClickAreas differ in length"));
-    if (together.size() % 2 != 0) fail(QStringLiteral("PaintedTogether lists pairs"));
+        ui::refuseLevel(design, QStringLiteral("Parts, Properties and ClickAreas differ in length"));
+    if (together.size() % 2 != 0) ui::refuseLevel(design, QStringLiteral("PaintedTogether lists pairs"));
     PaintingLevel l;
     l.window = design.name;
     for (int i = 0; i < parts.size(); ++i) {
@@ -51,7 +48,8 @@ PaintingLevel paintingLevel(const ui::WindowDesign& design) {
         else if (properties[i] == QLatin1String("BorderColor"))
             p.property = PaintProperty::BorderColor;
         else
-            fail(QStringLiteral("a part is painted through BackColor, FillColor or BorderColor: ") + properties[i]);
+            ui::refuseLevel(design, QStringLiteral("a part is painted through BackColor, FillColor or BorderColor: ") +
+                                        properties[i]);
         p.clickArea = clickAreas[i];
         for (int k = 0; k + 1 < together.size(); k += 2)
             if (together[k] == p.element) p.companion = together[k + 1];
