@@ -6,7 +6,8 @@
 #   bash tools/sounds/generate.sh                     # rebuild every file
 #   bash tools/sounds/generate.sh Gups.wav Oou.wav    # rebuild only these (stale files are kept)
 #   bash tools/sounds/generate.sh --refresh-sources   # copy sources/ again from the packages, then rebuild
-#   bash tools/sounds/generate.sh --check             # only check Sonido/ against the table (no sox needed)
+#   bash tools/sounds/generate.sh --check             # only check Sonido/ against the table and the
+#                                                     # much-sound rule of more= (no sox needed)
 #   SONIDO_DIR=/tmp/x bash tools/sounds/generate.sh   # write somewhere else
 #
 # Needs espeak-ng and sox with Ogg Vorbis input (tools/sounds/install-tools.sh).
@@ -20,6 +21,11 @@
 #   licence      SPDX identifier of the resulting file
 #   params       space-separated key=value settings:
 #                  any:   level=DBFS  peak level, in place of the default of the kind (below)
+#                         more=NAME  this is the "much sound" of which NAME is the "little sound": it must
+#                         be heard as more sound, so it is no shorter and at least as loud as NAME, both
+#                         over the whole sound and over its loudest 0.1 s (RMS); the build and --check
+#                         fail otherwise. Peak levels alone do not give this: three layers normalised to
+#                         one peak are quieter than one.
 #                  say:   rate=WORDS_PER_MINUTE (145, at least 80)  pitch=0..99 (62)
 #                         stretch=FACTOR  makes the spoken word FACTOR times longer, same pitch
 #                  file:  trim=START,LENGTH  fadeout=SECONDS (0.05)
@@ -469,6 +475,8 @@ build_one() {
     for kv in "${all[@]}"; do
         if [[ $kv == level=* ]]; then
             level=${kv#level=}
+        elif [[ $kv == more=* ]]; then
+            continue
         else
             settings+=("$kv")
         fi
@@ -529,6 +537,51 @@ check_folder() {
     done
     ((bad == 0)) || die "$out does not match $table"
     echo "generate.sh: $out holds the ${#names[@]} files of the table, all $RATE Hz mono 16-bit PCM"
+}
+
+# check_amounts: every "much sound" (more=NAME) is no shorter than its little sound NAME and at least
+# as loud, over the whole sound and over its loudest 0.1 s. Needs python3, not sox.
+check_amounts() {
+    local i kv pairs=()
+    for i in "${!names[@]}"; do
+        [[ ${params[$i]} == - ]] && continue
+        for kv in ${params[$i]}; do
+            [[ $kv == more=* ]] || continue
+            [[ -n ${row_of[${kv#more=}]:-} ]] || die "${names[$i]}: more=${kv#more=} is not a row of the table"
+            pairs+=("$out/${kv#more=}" "$out/${names[$i]}")
+        done
+    done
+    ((${#pairs[@]})) || return 0
+    python3 - "${pairs[@]}" <<'PY' || die "a much sound is not heard as more sound than its little sound"
+import array, math, sys, wave
+
+def measure(path):
+    with wave.open(path) as w:
+        rate, frames = w.getframerate(), w.readframes(w.getnframes())
+    x = array.array("h", frames)
+    if sys.byteorder != "little":
+        x.byteswap()
+    sq = [v * v for v in x]
+    win = max(1, int(rate * 0.1))
+    run = best = sum(sq[:win])
+    for k in range(win, len(sq)):
+        run += sq[k] - sq[k - win]
+        best = max(best, run)
+    db = lambda energy, n: 10 * math.log10(max(energy, 1) / max(n, 1) / 32768**2)
+    return len(x) / rate, db(sum(sq), len(sq)), db(best, min(win, len(sq)))
+
+ok = True
+args = sys.argv[1:]
+for little, much in zip(args[::2], args[1::2]):
+    (l_len, l_rms, l_peak), (m_len, m_rms, m_peak) = measure(little), measure(much)
+    name = lambda p: p.rsplit("/", 1)[-1]
+    fine = m_len >= l_len and m_rms >= l_rms and m_peak >= l_peak
+    ok &= fine
+    print("%s %s: %.2f s, RMS %.1f dBFS, loudest 0.1 s %.1f dBFS; %s: %.2f s, %.1f dBFS, %.1f dBFS"
+          % ("amounts  " if fine else "TOO QUIET", name(much), m_len, m_rms, m_peak,
+             name(little), l_len, l_rms, l_peak), file=sys.stdout if fine else sys.stderr)
+sys.exit(0 if ok else 1)
+PY
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -666,6 +719,7 @@ main() {
     if ((check)); then
         read_table
         check_folder
+        check_amounts
         return
     fi
 
@@ -730,6 +784,8 @@ main() {
             changed=$((changed + 1))
         fi
     done
+
+    check_amounts
 
     local total_s total_b wavs=("$out"/*.wav)
     total_s=$(for i in "${!names[@]}"; do soxi -D "$out/${names[$i]}" 2>/dev/null || echo 0; done |
