@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace ui {
@@ -31,6 +33,32 @@ Qt::PenStyle penStyle(int borderStyle) {
     static const Qt::PenStyle styles[] = {Qt::NoPen,       Qt::SolidLine,      Qt::DashLine, Qt::DotLine,
                                           Qt::DashDotLine, Qt::DashDotDotLine, Qt::SolidLine};
     return borderStyle >= 0 && borderStyle <= 6 ? styles[borderStyle] : Qt::SolidLine;
+}
+
+// Relative luminance and contrast ratio of two colours, as the usual accessibility guidelines define them.
+double luminance(const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The platform's disabled text colour, moved toward black (toward white on a dark ground) just far enough to be
+// read on `back`: a contrast of at least 4.5:1, which the platform's light grey does not reach on the pale
+// grounds of our counters.
+QColor readableDisabledText(const QColor& grey, const QColor& back) {
+    constexpr double kReadable = 4.5;
+    const QColor target = luminance(back) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
+    QColor c = grey;
+    for (int step = 1; step <= 20 && contrast(c, back) < kReadable; ++step) {
+        const double t = step / 20.0;
+        c = QColor::fromRgbF(grey.redF() + (target.redF() - grey.redF()) * t,
+                             grey.greenF() + (target.greenF() - grey.greenF()) * t,
+                             grey.blueF() + (target.blueF() - grey.blueF()) * t);
+    }
+    return c;
 }
 
 // The outline that follows the pointer during a drag; it lies over everything and takes no input.
@@ -435,9 +463,13 @@ TextBoxWidget::TextBoxWidget(Control& control, QWidget* parent) : QLineEdit(pare
 
 void TextBoxWidget::refresh() {
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, resolveColor(control_.backColor()));
+    const QColor back = resolveColor(control_.backColor());
+    pal.setColor(QPalette::Base, back);
     pal.setColor(QPalette::Active, QPalette::Text, resolveColor(control_.foreColor()));
     pal.setColor(QPalette::Inactive, QPalette::Text, resolveColor(control_.foreColor()));
+    // A disabled box keeps the platform's disabled look, grey text, in a grey dark enough to be read.
+    pal.setColor(QPalette::Disabled, QPalette::Text,
+                 readableDisabledText(QApplication::palette().color(QPalette::Disabled, QPalette::Text), back));
     setPalette(pal);
     if (text() != control_.text()) setText(control_.text());
     setEnabled(control_.enabled());
