@@ -96,7 +96,7 @@ ANIMALS = {a.key: a for a in [
     Animal("Elefante", "an elephant", "emoji noto 1F418", "#FFF4E0", ("BMP", 83, 60), ("JPEG", 290, 216)),
     Animal("Aguila", "an eagle", "emoji noto 1F985", "#DCEEFF", ("BMP", 59, 84), ("JPEG", 190, 266)),
     Animal("Buho", "an owl", "emoji noto 1F989", "#E8E0F8", ("BMP", 59, 74), ("JPEG", 200, 246)),
-    Animal("Mono", "a chimpanzee", "emoji noto 1F412", "#E8F8D8", ("BMP", 62, 68), ("JPEG", 230, 254)),
+    Animal("Mono", "a chimpanzee, the whole ape", own("chimpanzee"), "#E8F8D8", ("BMP", 62, 68), ("JPEG", 230, 254)),
     Animal("Loro", "a parrot", "emoji noto 1F99C", "#FFF8D8", ("BMP", 54, 71), ("JPEG", 160, 220)),
     Animal("Pajaro", "a bird on a branch", own("bird-branch"), "#DFF2FF", ("BMP", 53, 64), ("JPEG", 210, 244)),
     Animal("Vaca", "a cow", "emoji noto 1F404", "#E4F8D4", ("BMP", 85, 56), ("JPEG", 280, 183)),
