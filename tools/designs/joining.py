@@ -19,18 +19,13 @@ from __future__ import annotations
 import re
 import sys
 from dataclasses import dataclass
-from pathlib import Path
 
-from formwriter import Files, Out, manifest, names, place, quoted
-
-REPO = Path(__file__).resolve().parents[2]
+from formwriter import REPO, Out, bordered, button, design, manifest, names, place, quoted, run, sounds
 ART = "tools/pictures/art/joining"
 SPEAKER = "tools/pictures/art/speaker.svg"
 SPEAKER_FILE = "Altavoz.ico"
 
 WINDOW_BACK = "&H00FFC0C0"
-PLAIN_BUTTON = "&H00FFC0FF"
-LEVEL_BUTTON = "&H00FF80FF"
 
 
 # ------------------------------------------------------------------------------------------------ level data
@@ -217,20 +212,6 @@ SHAPE_EXCEPTIONS = {("UnirOpuestos1", 1): 120}
 # ------------------------------------------------------------------------------------------------ writing
 
 
-def sounds(items) -> str:
-    return ", ".join(quoted(s) for s in items)
-
-
-def framed(pixels: int) -> int:
-    """An unstretched image with a border: the picture's pixels plus 2 pixels on each side, in twips."""
-    return (pixels + 4) * 15
-
-
-HEADER = ("# SPDX-License-Identifier: GPL-2.0-or-later\n"
-          "# {what}\n"
-          "# Written by tools/designs/joining.py from its level data: change the data there and run it again.\n")
-
-
 def window_block(out: Out, name: str, caption: str, client: tuple[int, int], next_=None, previous=None):
     fields = [("Caption", quoted(caption)), ("ClientSize", f"{client[0]}, {client[1]}"), ("BackColor", WINDOW_BACK)]
     if next_:
@@ -249,11 +230,6 @@ def engine_block(out: Out, items, speakers, end_sound, tick=None):
     if tick:
         fields.append(("Tick", names(tick)))
     out.block("Engine Joining", fields)
-
-
-def button(out: Out, name: str, caption: str, left: int, top: int, back: str):
-    out.block(f"CommandButton {name}", [("Place", place(left, top, 1215, 495)), ("Caption", quoted(caption)),
-                                        ("BackColor", back)])
 
 
 def title(out: Out, caption: str, at: tuple[int, int, int, int], font: float, fore: str, back: str):
@@ -281,7 +257,9 @@ def pair_line(out: Out, name: str, points, colour: str, width: int):
 
 def words_form(name: str, caption: str, client, title_args, rows: list[Row], word_style, pictures: bool) -> str:
     """UnirElementos and UnirColores: eight words on the left, their partners on the right."""
-    out = Out()
+    what = ("Joining words with pictures: eight words, each with its picture." if pictures else
+            "Joining words with colours: eight colour words, each with a button of its colour.")
+    out = design(what, "joining")
     window_block(out, name, caption, client)
     items = [(f"Lbl{r.word}", r.partner, f"Shape{r.word_shape}", f"Lin{r.word}") for r in rows]
     items += [(r.partner, f"Lbl{r.word}", f"Shape{r.partner_shape}", f"Lin{r.word}") for r in rows]
@@ -289,8 +267,7 @@ def words_form(name: str, caption: str, client, title_args, rows: list[Row], wor
     word_left, word_width, word_fore, shape_left, shape_width, line_colour, line_width = word_style
     buttons_left = (6840, 8280) if pictures else (7200, 8640)
     buttons_top = 9240 if pictures else 8880
-    button(out, "CmdVolver", "Volver a Comenzar", buttons_left[0], buttons_top, PLAIN_BUTTON)
-    button(out, "CmdSalir", "Salir", buttons_left[1], buttons_top, PLAIN_BUTTON)
+    out.add(button("CmdVolver", buttons_left[0], buttons_top), button("CmdSalir", buttons_left[1], buttons_top))
     if not pictures:
         for r in rows:  # the colour buttons, without a caption, showing their back colours
             out.block(f"CommandButton {r.partner}", [("Place", place(7440, r.partner_top, 1575, 735)),
@@ -305,7 +282,7 @@ def words_form(name: str, caption: str, client, title_args, rows: list[Row], wor
     if pictures:
         for r in rows:
             w, h = r.bmp
-            out.block(f"Image {r.partner}", [("Place", place(7440, r.partner_top, framed(w), framed(h))),
+            out.block(f"Image {r.partner}", [("Place", place(7440, r.partner_top, bordered(w), bordered(h))),
                                              ("Picture", f"{r.partner}.bmp BMP {w}x{h}"), ("BorderStyle", "1")])
     for r in rows:
         pair_line(out, f"Lin{r.word}", r.line, line_colour, line_width)
@@ -318,9 +295,7 @@ def words_form(name: str, caption: str, client, title_args, rows: list[Row], wor
             shapes[r.partner_shape] = (7320, r.partner_top - 120, 1815, 975)
     for number in sorted(shapes):
         highlight(out, number, shapes[number], "&H00FFC0FF", border=False)
-    what = ("Joining words with pictures: eight words, each with its picture." if pictures else
-            "Joining words with colours: eight colour words, each with a button of its colour.")
-    return HEADER.format(what=what) + out.text()
+    return out.text()
 
 
 def picture_form() -> str:
@@ -374,24 +349,25 @@ def card_box(level: Level, c: Placed) -> tuple[int, int, int, int, bool]:
         if stretched:
             width, height = exception[1], exception[2]
         else:
-            width, height = framed(c.card.size[0]), framed(c.card.size[1])
+            width, height = bordered(c.card.size[0]), bordered(c.card.size[1])
     return left, top, width, height, stretched
 
 
 def opposites_form(level: Level) -> str:
-    out = Out()
+    out = design(f"Joining opposites, level {level.title}: ten cards in two rows, each joined with its opposite.",
+                 "joining")
     n = level.number
     window_block(out, level.name, f"Unir los Opuestos {level.title} ", (10935, 9870),
                  f"UnirOpuestos{n + 1}" if n < 3 else None, f"UnirOpuestos{n - 1}" if n > 1 else None)
     cards = placed_cards(level)
     engine_block(out, [(f"Img{c.card.word}", f"Img{c.partner.word}", f"Shape{c.shape}", c.line) for c in cards],
                  [(f"ImgSon{c.card.word}", f"{c.card.word}.wav") for c in cards], level.end_sound, ["Line1", "Line2"])
-    button(out, "CmdVolver", "Volver a Comenzar", 5640, 9240, PLAIN_BUTTON)
+    out.add(button("CmdVolver", 5640, 9240))
     if n > 1:
-        button(out, "CmdRetroceder", "Retroceder al Anterior", 6960, 9240, LEVEL_BUTTON)
+        out.add(button("CmdRetroceder", 6960, 9240))
     if n < 3:
-        button(out, "CmdAvanzar", "Avanzar al siguiente", 8280, 9240, LEVEL_BUTTON)
-    button(out, "CmdSalir", "Salir", 9600, 9240, PLAIN_BUTTON)
+        out.add(button("CmdAvanzar", 8280, 9240))
+    out.add(button("CmdSalir", 9600, 9240))
     title(out, "Unir los Opuestos " if n == 1 else f"Unir los Opuestos {level.title} ", (2400, 120, 6135, 615), 24,
           "&H0080FFFF", "&H00FF8080")
     for c in cards:
@@ -417,8 +393,7 @@ def opposites_form(level: Level) -> str:
     for c in sorted(cards, key=lambda c: c.shape):
         left = SHAPE_EXCEPTIONS.get((level.name, c.shape), SHAPE_LEFT[c.column - 1])
         highlight(out, c.shape, (left, SHAPE_TOP[c.row], 1935, 2775), "&H00FF80FF", border=True)
-    what = f"Joining opposites, level {level.title}: ten cards in two rows, each joined with its opposite."
-    return HEADER.format(what=what) + out.text()
+    return out.text()
 
 
 # ---- pictures
@@ -488,20 +463,23 @@ def manifest_rows() -> tuple[list[str], dict[str, str]]:
     return rows, cards
 
 
-FILES = Files(REPO, "--check" in sys.argv[1:])
+# ------------------------------------------------------------------------------------------------ main
 
 
-def main() -> int:
-    FILES.write(REPO / "designs/UnirElementos/UnirElementos.form", picture_form())
-    FILES.write(REPO / "designs/UnirColores/UnirColores.form", colour_form())
+def build() -> dict[str, str]:
+    files = {"designs/UnirElementos/UnirElementos.form": picture_form(),
+             "designs/UnirColores/UnirColores.form": colour_form()}
     for level in LEVELS:
-        FILES.write(REPO / "designs" / level.name / f"{level.name}.form", opposites_form(level))
+        files[f"designs/{level.name}/{level.name}.form"] = opposites_form(level)
     rows, cards = manifest_rows()
-    for path, text in cards.items():
-        FILES.write(REPO / path, text)
-    FILES.write("tools/pictures/manifests/joining.tsv", manifest("the joining games", "joining", rows))
-    return FILES.status()
+    files.update(cards)
+    files["tools/pictures/manifests/joining.tsv"] = manifest("the joining games", "joining", rows)
+    return files
+
+
+def main(argv: list[str]) -> int:
+    return run(__doc__, build, argv)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

@@ -15,15 +15,12 @@ shows it. The build never runs this script; its output is committed.
 
 from __future__ import annotations
 
-import argparse
 import re
 import sys
 from dataclasses import dataclass
-from pathlib import Path
 
-from formwriter import Files, manifest, names, place, quoted
+from formwriter import REPO, Out, button, design, ext, manifest, names, picture_row, place, quoted, run, sounds
 
-REPO = Path(__file__).resolve().parents[2]
 ART = "tools/pictures/art/listening"
 
 LIGHT_BLUE = "&H00FFC0C0"
@@ -34,33 +31,6 @@ RED = "&H000000FF"
 
 
 # ------------------------------------------------------------------------------------------------ writing
-
-
-class Out:
-    """A design being written: its header comment, then blocks, each followed by a blank line."""
-
-    def __init__(self, comment: str):
-        self.lines = ["# SPDX-License-Identifier: GPL-2.0-or-later", f"# {comment}",
-                      "# Written by tools/designs/listening.py from its level data: change the data there and run it "
-                      "again."]
-
-    def block(self, head: str, fields: list[tuple[str, str]]):
-        self.lines.append(head)
-        width = max((len(k) for k, _ in fields), default=0)
-        self.lines.extend(f"    {k.ljust(width)} = {v}" for k, v in fields)
-        self.lines.append("")
-
-    def text(self) -> str:
-        return "\n".join(self.lines)
-
-
-def sounds(items) -> str:
-    return ", ".join(quoted(s) for s in items)
-
-
-def button(out: Out, name: str, left: int, top: int, caption: str, back: str, extra=(), size=(1215, 495)):
-    out.block(f"CommandButton {name}", [("Place", place(left, top, *size)), ("Caption", quoted(caption)),
-                                        ("BackColor", back), *extra])
 
 
 def line(out: Out, name: str, points: tuple[int, int, int, int], colour: str, width: int):
@@ -110,10 +80,6 @@ ANIMALS = {a.key: a for a in [
 ]}
 
 
-def ext(fmt: str) -> str:
-    return {"GIF": "gif", "BMP": "bmp", "JPEG": "jpg", "ICO": "ico"}[fmt]
-
-
 class Pictures:
     """The manifest rows, one per picture file, in the order the windows are written."""
 
@@ -124,7 +90,7 @@ class Pictures:
         self.rows += ["", f"# {title}"]
 
     def row(self, output: str, fmt: str, w: int, h: int, recipe: str, ground: str, options: str, subject: str):
-        self.rows.append("\t".join([output, fmt, str(w), str(h), recipe, ground, options, subject]))
+        self.rows.append(picture_row(output, fmt, w, h, recipe, ground, options, subject))
 
     def animal(self, window: str, file: str, animal: Animal, size: tuple[str, int, int], role: str) -> str:
         fmt, w, h = size
@@ -176,7 +142,7 @@ def chain(levels: list[Level]):
 
 
 def level_form(level: Level, comment: str, frame) -> str:
-    out = Out(comment)
+    out = design(comment, "listening")
     window = [("Caption", quoted(level.caption)), ("ClientSize", place(*frame["client"])),
               ("BackColor", LIGHT_BLUE), ("MinButton", "False"), ("MaxButton", "False")]
     if level.next:
@@ -198,18 +164,18 @@ def level_form(level: Level, comment: str, frame) -> str:
     tabs = ["CmdSonido", "CmdSalir", "CmdVolver"] + (["CmdAvanzar"] if level.next else []) + \
         (["CmdRetroceder"] if level.previous else [])
     left, top, w, h, font = frame["sonido"]
-    button(out, "CmdSonido", left, top, "Sonido", "&H0000FFFF",
-           [("Font", font), ("TabIndex", str(tabs.index("CmdSonido")))], (w, h))
+    out.add(button("CmdSonido", left, top, "Sonido", "&H0000FFFF", size=(w, h),
+                   extra=[("Font", font), ("TabIndex", str(tabs.index("CmdSonido")))]))
     y = frame["buttons_top"]
-    button(out, "CmdVolver", frame["volver"], y, "Volver a Ejecutar", LIGHT_PINK,
-           [("TabIndex", str(tabs.index("CmdVolver")))])
+    out.add(button("CmdVolver", frame["volver"], y, "Volver a Ejecutar",
+                   extra=[("TabIndex", str(tabs.index("CmdVolver")))]))
     if level.previous:
-        button(out, "CmdRetroceder", frame["retroceder"], y, frame["retroceder_text"], ORCHID,
-               [("TabIndex", str(tabs.index("CmdRetroceder")))])
+        out.add(button("CmdRetroceder", frame["retroceder"], y, frame["retroceder_text"],
+                       extra=[("TabIndex", str(tabs.index("CmdRetroceder")))]))
     if level.next:
-        button(out, "CmdAvanzar", frame["avanzar"], y, frame["avanzar_text"], ORCHID,
-               [("TabIndex", str(tabs.index("CmdAvanzar")))])
-    button(out, "CmdSalir", frame["salir"], y, "Salir", LIGHT_PINK, [("TabIndex", str(tabs.index("CmdSalir")))])
+        out.add(button("CmdAvanzar", frame["avanzar"], y, frame["avanzar_text"],
+                       extra=[("TabIndex", str(tabs.index("CmdAvanzar")))]))
+    out.add(button("CmdSalir", frame["salir"], y, extra=[("TabIndex", str(tabs.index("CmdSalir")))]))
     # The marks lie over the pictures.
     for c in level.choices:
         for name, points, colour, width in c.right + c.wrong:
@@ -463,7 +429,7 @@ def by_ear_form() -> str:
     speaker = PICTURES.speaker(window)
     small = {key: PICTURES.animal(window, key, ANIMALS[key], ANIMALS[key].small, f"Small picture Img{key}")
              for key, *_ in BY_EAR}
-    out = Out("Identifying animals by ear: a random animal sound, then the child picks its picture.")
+    out = design("Identifying animals by ear: a random animal sound, then the child picks its picture.", "listening")
     out.block(f"Window {window}", [("Caption", quoted("Identificar Animales por Audición  ")),
                                    ("ClientSize", "12210, 8925"), ("BackColor", LIGHT_BLUE),
                                    ("Font", '"MS Sans Serif", 12')])
@@ -481,9 +447,10 @@ def by_ear_form() -> str:
     out.block("Label LblSonido", [("Place", "2160, 240, 7815, 735"), ("Caption", quoted("Identificar Animales")),
                                   ("BackColor", "&H00FF00FF"), ("ForeColor", BLUE), ("Font", '"Arial", 30, bold'),
                                   ("Alignment", "2"), ("BorderStyle", "1")])
-    button(out, "CmdSonido", 4920, 7440, "Sonido", "&H0080FFFF", [("Font", '"Arial", 26.25, bold')], (2295, 975))
-    button(out, "CmdVolver", 9240, 8280, "Volver a Comenzar", LIGHT_PINK, [("Font", '"MS Sans Serif", 8.25')])
-    button(out, "CmdSalir", 10680, 8280, "Salir", LIGHT_PINK, [("Font", '"MS Sans Serif", 8.25')])
+    out.add(button("CmdSonido", 4920, 7440, "Sonido", "&H0080FFFF", size=(2295, 975),
+                   extra=[("Font", '"Arial", 26.25, bold')]),
+            button("CmdVolver", 9240, 8280, extra=[("Font", '"MS Sans Serif", 8.25')]),
+            button("CmdSalir", 10680, 8280, extra=[("Font", '"MS Sans Serif", 8.25')]))
     for *_, mark, lines in BY_EAR:
         for k, points in enumerate(lines, 1):
             line(out, f"Lin{mark}{k}", points, "&H000000C0", 8)
@@ -550,7 +517,8 @@ def explorer_form() -> str:
         a = ANIMALS[key]
         small[key] = PICTURES.animal(window, key, a, a.small, f"Small picture Img{key}")
         big[key] = PICTURES.animal(window, f"{key}Grande", a, a.big, f"Big picture Img{key}Grande")
-    out = Out("The animal-sound explorer: a small picture brings up the big one with its cry; names on request.")
+    out = design("The animal-sound explorer: a small picture brings up the big one with its cry; names on request.",
+                 "listening")
     out.block(f"Window {window}", [("Caption", quoted("Sonidos de Animales ")), ("ClientSize", "12210, 8445"),
                                    ("BackColor", LIGHT_BLUE)])
     out.block("Engine SoundExplorer", [
@@ -562,9 +530,9 @@ def explorer_form() -> str:
         ("Names", sounds(NAME_SOUNDS[word] for _, _, word, *_ in EXPLORER)),
         ("NameBeforeMessage", "ImgAguila"),
     ])
-    button(out, "CmdActivarSonido", 7800, 7680, "Activar Sonido Nombres", LIGHT_PINK, [("TabIndex", "2")])
-    button(out, "CmdVolver", 9240, 7680, "Volver a Comenzar", LIGHT_PINK, [("TabIndex", "1")])
-    button(out, "CmdSalir", 10680, 7680, "Salir", LIGHT_PINK, [("TabIndex", "0")])
+    out.add(button("CmdActivarSonido", 7800, 7680, "Activar Sonido Nombres", extra=[("TabIndex", "2")]),
+            button("CmdVolver", 9240, 7680, extra=[("TabIndex", "1")]),
+            button("CmdSalir", 10680, 7680, extra=[("TabIndex", "0")]))
     # The big pictures lie in front of everything; the speaker icons in front of the labels and small pictures.
     for key, *_, (bl, bw, bh), _ in EXPLORER:
         fields = [("Place", place(bl, BIG_TOP, bw, bh)), ("Visible", "False"), ("Picture", big[key]),
@@ -646,7 +614,7 @@ def three_of(drawing: str) -> str:
 def balloons_form() -> str:
     window = "GlobosConSonidoColores"
     PICTURES.section(f"{window}: ten balloons, 73 x 180 GIF on the window's blue, not stretched")
-    out = Out("Rising balloons: pop them; with the colour names on, each pop says its colour.")
+    out = design("Rising balloons: pop them; with the colour names on, each pop says its colour.", "listening")
     out.block(f"Window {window}", [("Caption", quoted("Pinchar Globos (Nombre de los Colores)")),
                                    ("ClientSize", "12870, 8340"), ("BackColor", BLUE), ("ScaleMode", "Pixels"),
                                    ("Font", '"MS Sans Serif", 8.25, bold')])
@@ -658,9 +626,8 @@ def balloons_form() -> str:
         ("TickOrder", names(TICK_ORDER)),
         ("StartTop", str(START_TOP)),
     ])
-    button(out, "CmdVolver", 120, 240, "Volver a Comenzar", LIGHT_PINK)
-    button(out, "CmdSonidoColores", 120, 840, "Sonido Colores", LIGHT_PINK)
-    button(out, "CmdSalir", 120, 1440, "&Salir", LIGHT_PINK)
+    out.add(button("CmdVolver", 120, 240), button("CmdSonidoColores", 120, 840, "Sonido Colores"),
+            button("CmdSalir", 120, 1440, "&Salir"))
     out.block("Label LblGanador", [("Place", "1920, 2760, 9135, 1455"), ("Visible", "False"),
                                    ("Caption", quoted("¡¡¡Excelente!!!")), ("BackColor", ORCHID), ("ForeColor", BLUE),
                                    ("Font", '"Arial", 48, bold, italic'), ("Alignment", "2"), ("BorderStyle", "1")])
@@ -701,13 +668,8 @@ def build() -> dict[str, str]:
 
 
 def main(argv: list[str]) -> int:
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true", help="write nothing; exit 1 if a committed file differs")
-    args = parser.parse_args(argv)
-    files = Files(REPO, args.check)
-    for relative, text in sorted(build().items()):
-        files.write(relative, text)
-    return files.status()
+    return run(__doc__, build, argv)
+
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))

@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-2.0-or-later
-"""Writes the designs of the memory boards from compact level data.
+"""Writes the designs of the memory boards and their picture manifest from compact level data.
 
 Every memory board is one window whose design repeats one pattern: for each card a cover (a plain picture box)
 over a face (an image, hidden), two pair timers per card, and a frame of title, counter, end message and buttons.
 This script holds each board's data (cells, face sizes and pictures, timer periods, colours, chain buttons,
-letter-case holders) and writes designs/<Window>/<Window>.form from it. The build never runs it; its output is
-committed.
+letter-case holders) and writes designs/<Window>/<Window>.form from it; from the table of how each picture is made
+(PICTURES, below) and the format and size each board shows it at, it writes tools/pictures/manifests/memory.tsv.
+The build never runs it; its output is committed.
 
-    python3 tools/designs/memory.py           # write every board whose design changed
-    python3 tools/designs/memory.py --check   # write nothing; exit 1 if a committed design differs
+    python3 tools/designs/memory.py           # write every file whose text changed
+    python3 tools/designs/memory.py --check   # write nothing; exit 1 if a committed file differs
+    python3 tools/pictures/generate.py Memorice   # then the pictures
 
 The general model (Card, Element, Board and the writer) carries boards of any size: each card has its own cover
 and face rectangle, stretch, picture and timer periods, and a board lists its frame elements and any further
@@ -19,16 +21,11 @@ boards get helpers of their own on the same model.
 
 from __future__ import annotations
 
-import argparse
 import sys
 import unicodedata
 from dataclasses import dataclass, field
-from pathlib import Path
 
-from formwriter import Files
-
-REPO = Path(__file__).resolve().parent.parent.parent
-DESIGNS = REPO / "designs"
+from formwriter import DataError, Element, Out, button, colour, flag, manifest, picture_row, place, quoted, run
 
 
 # ---------------------------------------------------------------- the model
@@ -63,13 +60,6 @@ class Card:
 
 
 @dataclass
-class Element:
-    kind: str
-    name: str
-    fields: list[tuple[str, str]] = field(default_factory=list)
-
-
-@dataclass
 class Board:
     window: str
     caption: str
@@ -97,35 +87,21 @@ class Board:
 
 # ---------------------------------------------------------------- writing
 
-
-def colour(value: int) -> str:
-    return f"&H{value:08X}"
-
-
-def text(value: str) -> str:
-    return '"' + value.replace('"', '""') + '"'
-
-
-def place(rect: tuple[int, int, int, int]) -> str:
-    return ", ".join(str(v) for v in rect)
-
-
-def flag(value: bool) -> str:
-    return "True" if value else "False"
+HEAD = "Written by tools/designs/memory.py from its level data; change the data there, not here."
 
 
 def card_elements(board: Board) -> list[Element]:
     out = []
     for card in board.cards:
         cover = Element("PictureBox", f"PicTapa{card.name}", [
-            ("Place", place(card.cover)),
+            ("Place", place(*card.cover)),
             ("BackColor", colour(board.cover_color)),
         ])
         if card.tab_index is not None:
             cover.fields.append(("TabIndex", str(card.tab_index)))
         out.append(cover)
         out.append(Element("Image", f"Img{card.name}", [
-            ("Place", place(card.face)),
+            ("Place", place(*card.face)),
             ("Visible", "False"),
             ("Picture", card.picture.field()),
             ("Stretch", flag(card.stretch)),
@@ -143,11 +119,7 @@ def timer_elements(board: Board) -> list[Element]:
 
 
 def render(board: Board) -> str:
-    lines = ["# SPDX-License-Identifier: GPL-2.0-or-later",
-             "# Written by tools/designs/memory.py from its level data; change the data there, not here."]
-    if board.comment:
-        lines.append(f"# {board.comment}")
-    window = [("Caption", text(board.caption)),
+    window = [("Caption", quoted(board.caption)),
               ("ClientSize", f"{board.client[0]}, {board.client[1]}"),
               ("BackColor", colour(board.back_color))]
     if board.next:
@@ -157,21 +129,16 @@ def render(board: Board) -> str:
     engine = [("Keys", ", ".join(board.keys())),
               ("TurnBack", ", ".join(f"Img{card}" for card in board.turn_back))]
     if board.end_sound:
-        engine.append(("EndSound", text(board.end_sound)))
+        engine.append(("EndSound", quoted(board.end_sound)))
     if board.letters:
         engine.append(("Capitals", ", ".join(upper for upper, _ in board.letters)))
         engine.append(("SmallLetters", ", ".join(lower for _, lower in board.letters)))
     if board.end_check_on_card2:
         engine.append(("EndCheckOnCard2", "True"))
-    elements = card_elements(board) + board.frame + timer_elements(board) + board.further
-    blocks = [("Window", board.window, window), ("Engine", "Memory", engine)]
-    blocks += [(e.kind, e.name, e.fields) for e in elements]
-    for kind, name, fields in blocks:
-        lines.append(f"{kind} {name}")
-        width = max((len(k) for k, _ in fields), default=0)
-        lines.extend(f"    {k.ljust(width)} = {v}" for k, v in fields)
-        lines.append("")
-    return "\n".join(lines)
+    out = Out(HEAD, board.comment)
+    out.add(Element("Window", board.window, window), Element("Engine", "Memory", engine), *card_elements(board),
+            *board.frame, *timer_elements(board), *board.further)
+    return out.text()
 
 
 # ---------------------------------------------------------------- the boards of three pairs
@@ -189,12 +156,23 @@ COVER = 3075
 FACE = 3060
 
 
-def button(name: str, left: int, top: int, caption: str, back: int, visible: bool = True) -> Element:
-    e = Element("CommandButton", name, [("Place", place((left, top, 1215, 495)))])
-    if not visible:
-        e.fields.append(("Visible", "False"))
-    e.fields += [("Caption", text(caption)), ("BackColor", colour(back))]
-    return e
+def in_row(top: int, *lefts: int) -> tuple[tuple[int, int], ...]:
+    return tuple((left, top) for left in lefts)
+
+
+def level_buttons(places: tuple[tuple[int, int], ...], previous: bool, next_button: str | None,
+                  next_caption: str = "Avanzar al siguiente") -> list[Element]:
+    """CmdRetroceder, CmdAvanzar, CmdVolver and CmdSalir, each at its Left and Top in places.
+
+    next_button: "shown", "hidden" or None (no CmdAvanzar)."""
+    back, forward, again, leave = places
+    out = []
+    if previous:
+        out.append(button("CmdRetroceder", *back))
+    if next_button:
+        out.append(button("CmdAvanzar", *forward, next_caption, hidden=next_button == "hidden", visible_first=True))
+    out += [button("CmdVolver", *again), button("CmdSalir", *leave)]
+    return out
 
 
 def chain(*boards: Board) -> None:
@@ -243,7 +221,7 @@ def three_pairs(window: str, caption: str, keys: tuple[str, str, str], cover_col
     frame = [
         Element("Label", "LblTitulo", [
             ("Place", "1320, 60, 8055, 735"),
-            ("Caption", text("Buscar las Figuras Iguales")),
+            ("Caption", quoted("Buscar las Figuras Iguales")),
             ("BackColor", colour(0x0080FFFF)),
             ("ForeColor", colour(0x00C00000)),
             ("Font", '"Arial", 26.25, bold'),
@@ -251,23 +229,23 @@ def three_pairs(window: str, caption: str, keys: tuple[str, str, str], cover_col
             ("BorderStyle", "1"),
         ]),
         Element("Label", "Label1", [
-            ("Place", place((*label1, 1935, 375))),
-            ("Caption", text("Cantidad :")),
+            ("Place", place(*label1, 1935, 375)),
+            ("Caption", quoted("Cantidad :")),
             ("BackColor", colour(LIGHT_BLUE)),
             ("Font", '"MS Sans Serif", 18, bold'),
         ]),
         Element("TextBox", "TxtCantidad", [
-            ("Place", place((*counter, 735, 495))),
+            ("Place", place(*counter, 735, 495)),
             ("Enabled", "False"),
-            ("Text", text("")),
+            ("Text", quoted("")),
             ("ForeColor", colour(0x00800000)),
             ("Alignment", "2"),
             ("Font", '"MS Sans Serif", 18, bold'),
         ]),
         Element("Label", "LblMje", [
-            ("Place", place((*message, 7335, 2175))),
+            ("Place", place(*message, 7335, 2175)),
             ("Visible", "False"),
-            ("Caption", text("Muy Bien")),
+            ("Caption", quoted("Muy Bien")),
             ("BackColor", colour(0x00FF00FF)),
             ("ForeColor", colour(0x00FF0000)),
             ("Font", '"Arial", 72, bold'),
@@ -275,20 +253,15 @@ def three_pairs(window: str, caption: str, keys: tuple[str, str, str], cover_col
             ("BorderStyle", "1"),
         ]),
     ]
-    if previous:
-        frame.append(button("CmdRetroceder", 5400, 9120, "Retroceder al Anterior", ORCHID))
-    if next_button:
-        frame.append(button("CmdAvanzar", 6720, 9120, "Avanzar al siguiente", ORCHID, next_button == "shown"))
-    frame.append(button("CmdVolver", 8040, 9120, "Volver a Comenzar", LIGHT_PINK))
-    frame.append(button("CmdSalir", 9360, 9120, "Salir", LIGHT_PINK))
+    frame += level_buttons(in_row(9120, 5400, 6720, 8040, 9360), previous, next_button)
 
     further = []
     if letter_case:
-        further.append(button("CmdCambiarMinus", 4080, 9120, "Cambiar a Minúsculas", LIGHT_PINK))
+        further.append(button("CmdCambiarMinus", 4080, 9120, "Cambiar a Minúsculas"))
         for key, upper_at, lower_at, lower_picture in letter_case:
             for suffix, at, picture in (("May", upper_at, pictures[key]), ("Min", lower_at, lower_picture)):
                 further.append(Element("Image", f"Img{key}{suffix}", [
-                    ("Place", place((*at, 3015, 3015))),
+                    ("Place", place(*at, 3015, 3015)),
                     ("Visible", "False"),
                     ("Picture", picture.field()),
                     ("Stretch", "True"),
@@ -444,10 +417,10 @@ def grid_cards(window: str, keys: tuple[str, ...], cells: dict[str, tuple[int, i
 
 def label(name: str, rect: tuple[int, int, int, int], caption: str, back: int, font: str,
           fore: int | None = None, centred: bool = False, border: bool = False, visible: bool = True) -> Element:
-    e = Element("Label", name, [("Place", place(rect))])
+    e = Element("Label", name, [("Place", place(*rect))])
     if not visible:
         e.fields.append(("Visible", "False"))
-    e.fields += [("Caption", text(caption)), ("BackColor", colour(back))]
+    e.fields += [("Caption", quoted(caption)), ("BackColor", colour(back))]
     if fore is not None:
         e.fields.append(("ForeColor", colour(fore)))
     e.fields.append(("Font", font))
@@ -466,9 +439,9 @@ def board_frame(title: tuple[int, int], label1: tuple[int, int, int, int], count
               fore=0x00C00000, centred=True, border=True),
         label("Label1", label1, "Cantidad :", back, '"MS Sans Serif", 18, bold'),
         Element("TextBox", "TxtCantidad", [
-            ("Place", place(counter)),
+            ("Place", place(*counter)),
             ("Enabled", "False"),
-            ("Text", text("")),
+            ("Text", quoted("")),
             ("ForeColor", colour(0x00800000)),
             ("Alignment", "2"),
             ("Font", '"MS Sans Serif", 18, bold'),
@@ -479,26 +452,11 @@ def board_frame(title: tuple[int, int], label1: tuple[int, int, int, int], count
 
 
 def image(name: str, rect: tuple[int, int, int, int], picture: Picture, stretch: bool, visible: bool) -> Element:
-    e = Element("Image", name, [("Place", place(rect))])
+    e = Element("Image", name, [("Place", place(*rect))])
     if not visible:
         e.fields.append(("Visible", "False"))
     e.fields += [("Picture", picture.field()), ("Stretch", flag(stretch)), ("BorderStyle", "1")]
     return e
-
-
-def level_buttons(top: int, lefts: tuple[int, int, int, int], previous: bool, next_button: str | None,
-                  next_caption: str = "Avanzar al siguiente") -> list[Element]:
-    """CmdRetroceder, CmdAvanzar, CmdVolver and CmdSalir in a row at the given lefts.
-
-    next_button: "shown", "hidden" or None (no CmdAvanzar)."""
-    out = []
-    if previous:
-        out.append(button("CmdRetroceder", lefts[0], top, "Retroceder al Anterior", ORCHID))
-    if next_button:
-        out.append(button("CmdAvanzar", lefts[1], top, next_caption, ORCHID, next_button == "shown"))
-    out.append(button("CmdVolver", lefts[2], top, "Volver a Comenzar", LIGHT_PINK))
-    out.append(button("CmdSalir", lefts[3], top, "Salir", LIGHT_PINK))
-    return out
 
 
 FOUR_COLUMNS = (1320, 4200, 7080)
@@ -536,11 +494,11 @@ def four_pairs(window: str, caption: str, height: int, cover_color: int, keys: t
                        unstretched)
     frame = board_frame((1320, 60), (label1[0], 9240, 1935, label1[1]), (counter[0], 9240, 735, counter[1]),
                         (1680, message_top, 7335, 2175), LIGHT_BLUE)
-    frame += level_buttons(9240, (5400, 6720, 8040, 9360), previous, next_button)
+    frame += level_buttons(in_row(9240, 5400, 6720, 8040, 9360), previous, next_button)
     frame.append(image("ImgAvion1", (4200, 3840, 2355, 2355), centre, stretch=True, visible=True))
     further = []
     if letter_case:
-        further.append(button("CmdCambiarMinus", 4080, 9240, "Cambiar a Minúsculas", LIGHT_PINK))
+        further.append(button("CmdCambiarMinus", 4080, 9240, "Cambiar a Minúsculas"))
         holders = [(f"Img{key}May", at, capital) for key, at, _, capital in letter_case]
         holders += [(f"Img{key}Min", at, pictures[key]) for key, _, at, _ in letter_case]
         for name, at, picture in holders:
@@ -573,9 +531,9 @@ def five_pairs(window: str, caption: str, cover_color: int, layout: tuple[str, s
     cards = grid_cards(window, VOWELS, cells, (2300, 2300), pictures, face, face_sizes,
                        {"E1": (cells["E1"][0], 1185)}, (800, 1000), None, ())
     frame = board_frame((1560, 120), (1440, 9000, 1935, 375), (3360, 9000, 735, 495), (*message, 8295, 2175), back)
-    frame += level_buttons(9120, (5640, 6960, 8280, 9600), previous, next_button)
-    further = [button("CmdCambiarMinus", switch_left, 9120, "Cambiar a Minúsculas", LIGHT_BLUE,
-                      visible=letter_case is not None)]
+    frame += level_buttons(in_row(9120, 5640, 6960, 8280, 9600), previous, next_button)
+    further = [button("CmdCambiarMinus", switch_left, 9120, "Cambiar a Minúsculas", colour(LIGHT_BLUE),
+                      hidden=letter_case is None, visible_first=True)]
     lefts = dict(zip(VOWELS, (2520, 3480, 4440, 5640, 6840)))
     if letter_case:
         for key in VOWELS:
@@ -743,7 +701,7 @@ def six_pairs(window: str, caption: str, cover_color: int, layout: tuple[str, st
     cards = grid_cards(window, keys, cells, (2300, 2300), pictures, face, sizes, face_at, timers, None, unstretched)
     frame = board_frame((1560, 120), (1440, 9000, 1935, 375), (3360, 9000, 735, 495), (*message, 8295, 2175),
                         LIGHT_BLUE)
-    frame += level_buttons(9120, (5640, 6960, 8280, 9600), previous, next_button)
+    frame += level_buttons(in_row(9120, 5640, 6960, 8280, 9600), previous, next_button)
     return Board(window=window, caption=caption, client=(11100, height), back_color=LIGHT_BLUE,
                  cover_color=cover_color, cards=cards, frame=frame, turn_back=turn_back_by_number(keys, SIX_TURN_BACK),
                  comment=f"A memory board of six pairs: {', '.join(keys)}.")
@@ -787,13 +745,7 @@ def large_board(window: str, caption: str, keys: tuple[str, ...], layout: tuple[
     cards = grid_cards(window, keys, cells, cover, pictures, face, face_sizes, face_at, timers, periods,
                        unstretched if stretch else tuple(keys))
     frame = board_frame(f["title"], f["label1"], f["counter"], message, LIGHT_BLUE, message_text="Excelente")
-    back, forward, again, leave = f["buttons"]
-    if previous:
-        frame.append(button("CmdRetroceder", *back, "Retroceder al Anterior", ORCHID))
-    if next_button:
-        frame.append(button("CmdAvanzar", *forward, next_caption, ORCHID, next_button == "shown"))
-    frame.append(button("CmdVolver", *again, "Volver a Comenzar", LIGHT_PINK))
-    frame.append(button("CmdSalir", *leave, "Salir", LIGHT_PINK))
+    frame += level_buttons(f["buttons"], previous, next_button, next_caption)
     client = (f["client"][0], client_height or f["client"][1])
     return Board(window=window, caption=caption, client=client, back_color=LIGHT_BLUE, cover_color=cover_color,
                  cards=cards, frame=frame, turn_back=turn_back_by_number(keys, LARGE_TURN_BACK[:n]),
@@ -980,17 +932,494 @@ chain(*LARGE[5:])
 BOARDS += FOUR_PAIRS + FIVE_PAIRS + SIX_PAIRS + LARGE
 
 
+# ---------------------------------------------------------------- the pictures
+
+
+def own(name: str) -> str:
+    return f"svg tools/pictures/art/memory/{name}.svg"
+
+
+# How each picture that a board shows is made, in the order of the manifest: a title for each group of boards, then
+# each board with its pictures: file, recipe, ground, options and subject (tools/pictures/README.md). The format and
+# size of a picture are the ones its board's design gives it.
+PICTURES = [
+    "Memory, animals, three pairs",
+    ("MemoriceAnimales1al3", [
+        ("Leon.gif", own("lion-whole"), "#FF00FF", "pad=4", "Un león entero, sobre magenta"),
+        ("Ardilla.jpg", own("squirrel-magenta-tail"), "#FFFFC0", "pad=6",
+         "Una ardilla con la cola magenta, sobre amarillo pálido"),
+        ("Elefante.gif", "emoji noto 1F418", "#C0FFFF", "pad=5", "Un elefante, sobre celeste claro"),
+    ]),
+    ("MemoriceAnimalesI1al3", [
+        ("Loro1.gif", own("parrot-flying"), "#FFFFC0", "pad=4", "Un loro verde volando, sobre amarillo pálido"),
+        ("Loro2.gif", own("parrot-flying-shaded"), "#FFFFC0", "pad=4",
+         "El mismo loro, con leves diferencias de tono en unos mil píxeles"),
+        ("Pajaro.gif", own("bird-purple-green"), "#00FFFF", "pad=5",
+         "Un pájaro de alas moradas y cabeza verde, sobre cian"),
+        ("Perro.jpg", own("dog-blue-collar"), "#FFFFC0", "pad=8",
+         "Un perro café con collar azul, sobre amarillo pálido"),
+    ]),
+    ("MemoriceAnimalesII1al3", [
+        ("Gato.gif", own("cat-bowl"), "#C0FFFF", "pad=4",
+         "Un gato naranja a rayas comiendo de un plato rojo, sobre celeste claro"),
+        ("PerroPeludo.gif", own("dog-long-haired"), "#FFFFC0", "pad=4",
+         "Un perro café de pelo largo, sentado, sobre amarillo pálido"),
+        ("CabezaLeon.gif", "emoji noto 1F981", "#808000", "pad=8", "La cabeza de un león, sobre verde oliva"),
+    ]),
+    ("MemoriceAnimalesIII1al3", [
+        ("Conejo.gif", "emoji noto 1F407", "#2E9E3E", "pad=10 border=#000000:3",
+         "Un conejo sobre verde, con marco negro"),
+        ("Cachorro.gif", own("puppy-spotted"), "#800080", "pad=10 border=#000000:3",
+         "Un cachorro manchado blanco y negro sobre morado, con marco negro"),
+        ("Caballo.gif", "emoji noto 1F40E", "#87CEEB", "pad=10 border=#000000:3",
+         "Un caballo sobre celeste cielo, con marco negro"),
+    ]),
+    "Memory, fruits, numbers, transport and vowels, three pairs",
+    ("MemoriceFrutas1al3", [
+        ("Manzana.gif", own("apple-highlight"), "#C0FFFF", "pad=8",
+         "Una manzana roja con un brillo amarillo, sobre celeste claro"),
+        ("Platanos.gif", own("bananas-bunch"), "#FF9900", "pad=6", "Un racimo de plátanos amarillos, sobre naranja"),
+        ("Uvas.gif", "emoji noto 1F347", "#FF00FF", "pad=8",
+         "Un racimo de uvas moradas con una hoja verde, sobre magenta"),
+    ]),
+    ("MemoriceNumeros1al3", [
+        ("Uno.gif", "text 1", "#FFFFC0", "pad=24 color=#000080", "El número 1 azul oscuro, sobre amarillo pálido"),
+        ("Dos.gif", "text 2", "#FFFFC0", "pad=24 color=#008000", "El número 2 verde, sobre amarillo pálido"),
+        ("Tres.gif", "text 3", "#FFFFC0", "pad=8 color=#FF00FF", "El número 3 magenta, sobre amarillo pálido"),
+    ]),
+    ("MemoriceTransportes1al3", [
+        ("Tractor.jpg", own("tractor-card"), "#FFFFFF", "stretch",
+         "Un tractor naranja con cabina, sobre una tarjeta blanca con un brillo rosado"),
+        ("Avion.jpg", own("aeroplane-sky"), "#2F7FE0", "stretch",
+         "Un avión de pasajeros morado y blanco en un cielo azul"),
+        ("Carreta.jpg", own("horse-cart"), "#5DBB46", "stretch",
+         "Un caballo café tirando una carreta de madera de dos ruedas, sobre pasto verde"),
+    ]),
+    ("MemoriceVocales1al3", [
+        ("LetraA.gif", "text A", "#FFFFC0", "size=120 color=#FF00FF", "La A mayúscula magenta, sobre amarillo pálido"),
+        ("LetraE.gif", "text E", "#FF00FF", "size=120 color=#0000FF", "La E mayúscula azul, sobre magenta"),
+        ("LetraI.gif", "text I", "#E0C8FF", "size=120 color=#FFFF00", "La I mayúscula amarilla, sobre lavanda"),
+        ("LetraAMin.gif", "text a", "#FFFFC0", "size=120 color=#FF00FF",
+         "La a minúscula magenta, sobre amarillo pálido"),
+        ("LetraEMin.gif", "text e", "#FF00FF", "size=120 color=#0000FF", "La e minúscula azul, sobre magenta"),
+        ("LetraIMin.gif", "text i", "#E0C8FF", "size=120 color=#FFFF00", "La i minúscula amarilla, sobre lavanda"),
+    ]),
+    "Memory, four pairs (the centre picture of each board is ImgAvion1)",
+    ("MemoriceAnimales1al4", [
+        ("Velero.gif", own("boat-smiling"), "#E0D0FF", "pad=6",
+         "Un velero sonriente de casco naranja y vela rosada sobre las olas, sobre lavanda"),
+        ("Hipopotamo.jpg", own("hippo-purple"), "#3CB043", "pad=8", "Un hipopótamo morado, sobre verde"),
+        ("Leon.gif", own("lion-whole"), "#FF00FF", "pad=4", "Un león entero, sobre magenta"),
+        ("ElefanteCarro.gif", own("elephant-wagon"), "#FFFFC0", "pad=4",
+         "Un elefante de circo con manta estrellada sobre un carrito verde de ruedas naranjas, sobre amarillo pálido"),
+        ("Elefante.jpg", "emoji noto 1F418", "#C0FFFF", "pad=6", "Un elefante gris, sobre celeste claro"),
+    ]),
+    ("MemoriceAnimalesI1al4", [
+        ("Gato.gif", "emoji noto 1F408", "#A8F0A0", "pad=10 border=#000000:3",
+         "Un gato naranja a rayas, sobre verde claro, con marco negro"),
+        ("Conejo.gif", "emoji noto 1F407", "#2E9E3E", "pad=10 border=#000000:3",
+         "Un conejo sobre verde, con marco negro"),
+        ("Vaca.gif", "emoji noto 1F404", "#FFE400", "pad=10 border=#000000:3",
+         "Una vaca blanca con manchas, sobre amarillo, con marco negro"),
+        ("Caballo.gif", "emoji noto 1F40E", "#87CEEB", "pad=10 border=#000000:3",
+         "Un caballo sobre celeste cielo, con marco negro"),
+        ("Cachorro.gif", own("puppy-spotted"), "#800080", "pad=10 border=#000000:3",
+         "Un cachorro manchado blanco y negro sobre morado, con marco negro"),
+    ]),
+    ("MemoriceAnimalesII1al4", [
+        ("Gallo.gif", "emoji noto 1F413", "#F0DCB4", "pad=6", "Un gallo rojo, sobre beige"),
+        ("Mono.gif", own("monkey-branch"), "#8040C0", "pad=8 border=#000000:3",
+         "Un mono colgado de una rama con hojas, sobre morado, con marco negro"),
+        ("CaballoTrotando.gif", "svg tools/pictures/art/horse-rearing.svg", "#C8C8C8", "pad=6",
+         "Un caballo café claro con una pata delantera alzada, sobre gris"),
+        ("PerroPeludo.gif", own("dog-long-haired"), "#FFFFC0", "pad=4",
+         "Un perro café de pelo largo, sentado, sobre amarillo pálido"),
+        ("CabezaLeon.gif", "emoji noto 1F981", "#808000", "pad=8", "La cabeza de un león, sobre verde oliva"),
+    ]),
+    ("MemoriceAnimalesIII1al4", [
+        ("Cachorro.gif", own("puppy-spotted"), "#800080", "pad=10 border=#000000:3",
+         "Un cachorro manchado blanco y negro sobre morado, con marco negro"),
+        ("Conejo.gif", "emoji noto 1F407", "#2E9E3E", "pad=10 border=#000000:3",
+         "Un conejo sobre verde, con marco negro"),
+        ("Gato.gif", "emoji noto 1F408", "#A8F0A0", "pad=10 border=#000000:3",
+         "Un gato naranja a rayas, sobre verde claro, con marco negro"),
+        ("Caballo.gif", "emoji noto 1F40E", "#87CEEB", "pad=10 border=#000000:3",
+         "Un caballo sobre celeste cielo, con marco negro"),
+        ("Vaca.gif", "emoji noto 1F404", "#FFE400", "pad=10 border=#000000:3",
+         "Una vaca blanca con manchas, sobre amarillo, con marco negro"),
+    ]),
+    ("MemoriceFrutas1al4", [
+        ("Manzana.gif", own("apple-highlight"), "#C0FFFF", "pad=6",
+         "Una manzana roja con un brillo amarillo, sobre celeste claro"),
+        ("Frutillas.gif", own("strawberries-two"), "#00FFFF", "pad=4",
+         "Dos frutillas rojas con hojas verdes, sobre cian"),
+        ("Naranja.gif", "emoji noto 1F34A", "#FFB0D0", "pad=6", "Una naranja con hojas verdes, sobre rosado"),
+        ("Cerezas.gif", "emoji noto 1F352", "#40C040", "pad=6", "Dos cerezas rojas de tallos unidos, sobre verde"),
+        ("Platanos.gif", own("bananas-bunch"), "#FF9900", "pad=5", "Un racimo de plátanos amarillos, sobre naranja"),
+    ]),
+    ("MemoriceNumeros1al4", [
+        ("Uno.gif", "text 1", "#FFFFC0", "pad=12 color=#000080", "El número 1 azul oscuro, sobre amarillo pálido"),
+        ("Dos.gif", "text 2", "#FFFFC0", "pad=12 color=#008000", "El número 2 verde, sobre amarillo pálido"),
+        ("Tres.gif", "text 3", "#FFFFC0", "pad=12 color=#FF00FF", "El número 3 magenta, sobre amarillo pálido"),
+        ("Cuatro.gif", "text 4", "#FFFFC0", "pad=12 color=#3399FF", "El número 4 celeste, sobre amarillo pálido"),
+        ("Cachorro.gif", own("puppy-spotted"), "#800080", "pad=10 border=#000000:3",
+         "Un cachorro manchado blanco y negro sobre morado, con marco negro"),
+    ]),
+    ("MemoriceTransportes1al4", [
+        ("Avion.jpg", own("aeroplane-sky"), "#2F7FE0", "stretch",
+         "Un avión de pasajeros morado y blanco en un cielo azul"),
+        ("Globo.jpg", own("hot-air-balloon"), "#3A8EE8", "stretch",
+         "Un globo aerostático a rayas verdes y amarillas con su canasto, en el cielo"),
+        ("Tractor.jpg", own("tractor-card"), "#FFFFFF", "stretch",
+         "Un tractor naranja con cabina, sobre una tarjeta blanca con un brillo rosado"),
+        ("Helicoptero.jpg", own("helicopter-red"), "#C8E8FF", "pad=8", "Un helicóptero rojo, sobre celeste pálido"),
+        ("Camion.jpg", own("lorry"), "#FFFFFF", "stretch", "Un camión de cabina roja y caja verde larga"),
+    ]),
+    ("MemoriceVocales1al4", [
+        ("LetraA.gif", "text A", "#FFFFC0", "size=120 color=#FF00FF", "La A mayúscula magenta, sobre amarillo pálido"),
+        ("LetraE.gif", "text E", "#FF00FF", "size=120 color=#0000FF", "La E mayúscula azul, sobre magenta"),
+        ("LetraI.gif", "text I", "#E0C8FF", "size=120 color=#FFFF00", "La I mayúscula amarilla, sobre lavanda"),
+        ("LetraO.gif", "text O", "#00FF00", "size=120 color=#FF1493", "La O mayúscula rosada, sobre verde brillante"),
+        ("LetraAMin.gif", "text a", "#FFFFC0", "size=120 color=#FF00FF",
+         "La a minúscula magenta, sobre amarillo pálido"),
+        ("LetraEMin.gif", "text e", "#FF00FF", "size=120 color=#0000FF", "La e minúscula azul, sobre magenta"),
+        ("LetraIMin.gif", "text i", "#E0C8FF", "size=120 color=#FFFF00", "La i minúscula amarilla, sobre lavanda"),
+        ("LetraOMin.gif", "text o", "#00FF00", "size=120 color=#FF1493",
+         "La o minúscula rosada, sobre verde brillante"),
+        ("Nina.jpg", "svg tools/pictures/art/girl.svg", "#FFFFFF", "pad=3 quality=92",
+         "Una niña sonriente de trenzas oscuras, polera naranja y pantalón azul, sobre blanco"),
+    ]),
+    "Memory, five pairs",
+    ("MemoriceAnimales1al5", [
+        ("Elefante.gif", "emoji noto 1F418", "#C0FFFF", "pad=6", "Un elefante gris, sobre celeste claro"),
+        ("Ardilla.gif", own("squirrel-magenta-tail"), "#FFFFC0", "pad=6",
+         "Una ardilla naranja con la cola magenta, sobre amarillo pálido"),
+        ("Velero.gif", own("boat-smiling"), "#E0D0FF", "pad=6",
+         "Un velero sonriente de casco naranja y vela rosada sobre las olas, sobre lavanda"),
+        ("ElefanteCarro.gif", own("elephant-wagon"), "#FFFFC0", "pad=4",
+         "Un elefante de circo con manta estrellada sobre un carrito verde de ruedas naranjas, sobre amarillo pálido"),
+        ("Leon.gif", own("lion-whole"), "#FF00FF", "pad=4", "Un león entero, sobre magenta"),
+    ]),
+    ("MemoriceAnimalesI1al5", [
+        ("Conejo.gif", "emoji noto 1F407", "#2E9E3E", "pad=10 border=#000000:3",
+         "Un conejo sobre verde, con marco negro"),
+        ("Vaca.gif", "emoji noto 1F404", "#FFE400", "pad=10 border=#000000:3",
+         "Una vaca blanca con manchas, sobre amarillo, con marco negro"),
+        ("Cachorro.gif", own("puppy-spotted"), "#800080", "pad=10 border=#000000:3",
+         "Un cachorro manchado blanco y negro sobre morado, con marco negro"),
+        ("Caballo.gif", "emoji noto 1F40E", "#87CEEB", "pad=10 border=#000000:3",
+         "Un caballo sobre celeste cielo, con marco negro"),
+        ("Gato.gif", "emoji noto 1F408", "#A8F0A0", "pad=10 border=#000000:3",
+         "Un gato naranja a rayas, sobre verde claro, con marco negro"),
+    ]),
+    ("MemoriceAnimalesII1al5", [
+        ("CaballoTrotando.gif", "svg tools/pictures/art/horse-rearing.svg", "#C8C8C8", "pad=6",
+         "Un caballo café claro con una pata delantera alzada, sobre gris"),
+        ("GatoPlato.gif", own("cat-bowl"), "#C0FFFF", "pad=4",
+         "Un gato naranja a rayas comiendo de un plato rojo, sobre celeste claro"),
+        ("PerroPeludo.gif", own("dog-long-haired"), "#FFFFC0", "pad=4",
+         "Un perro café de pelo largo, sentado, sobre amarillo pálido"),
+        ("Gallo.gif", "emoji noto 1F413", "#F0DCB4", "pad=6", "Un gallo rojo, sobre beige"),
+        ("Mono.gif", own("monkey-branch"), "#8040C0", "pad=8 border=#000000:3",
+         "Un mono colgado de una rama con hojas, sobre morado, con marco negro"),
+    ]),
+    ("MemoriceAnimalesIII1al5", [
+        ("Gato.gif", "emoji noto 1F408", "#A8F0A0", "pad=10 border=#000000:3",
+         "Un gato naranja a rayas, sobre verde claro, con marco negro"),
+        ("Conejo.gif", "emoji noto 1F407", "#2E9E3E", "pad=10 border=#000000:3",
+         "Un conejo sobre verde, con marco negro"),
+        ("Cachorro.gif", own("puppy-spotted"), "#800080", "pad=10 border=#000000:3",
+         "Un cachorro manchado blanco y negro sobre morado, con marco negro"),
+        ("Vaca.gif", "emoji noto 1F404", "#FFE400", "pad=10 border=#000000:3",
+         "Una vaca blanca con manchas, sobre amarillo, con marco negro"),
+        ("Caballo.gif", "emoji noto 1F40E", "#87CEEB", "pad=10 border=#000000:3",
+         "Un caballo sobre celeste cielo, con marco negro"),
+    ]),
+    ("MemoriceFrutas1al5", [
+        ("Sandia.gif", own("watermelon-whole-slice"), "#FFFFC0", "pad=4",
+         "Una sandía entera detrás de una tajada roja con pepas negras, sobre amarillo pálido"),
+        ("Frutillas.gif", own("strawberries-two"), "#00FFFF", "pad=4",
+         "Dos frutillas rojas con hojas verdes, sobre cian"),
+        ("Kiwi.gif", "emoji noto 1F95D", "#FFD0E0", "pad=6",
+         "Un kiwi entero y una mitad de pulpa verde, sobre rosado pálido"),
+        ("Pina.gif", "emoji noto 1F34D", "#80C8FF", "pad=5", "Una piña con su corona verde, sobre celeste cielo"),
+        ("Durazno.gif", "emoji noto 1F351", "#40E040", "pad=6", "Un durazno, sobre verde brillante"),
+    ]),
+    ("MemoriceNumeros1al5", [
+        ("Cinco.gif", "text 5", "#FFFFC0", "pad=16 color=#8B4513", "El número 5 café, sobre amarillo pálido"),
+        ("Uno.gif", "text 1", "#FFFFC0", "pad=16 color=#000080", "El número 1 azul marino, sobre amarillo pálido"),
+        ("Cuatro.gif", "text 4", "#FFFFC0", "pad=16 color=#0066FF",
+         "El número 4 azul brillante, sobre amarillo pálido"),
+        ("Tres.gif", "text 3", "#FFFFC0", "pad=16 color=#FF00FF", "El número 3 magenta, sobre amarillo pálido"),
+        ("Dos.gif", "text 2", "#FFFFC0", "pad=16 color=#008000", "El número 2 verde, sobre amarillo pálido"),
+    ]),
+    ("MemoriceTransportes1al5", [
+        ("Camion.jpg", own("lorry"), "#FFFFFF", "stretch", "Un camión de cabina roja y caja verde larga"),
+        ("Auto.jpg", own("car-teal"), "#D8F0E8", "pad=8", "Un auto azul verdoso oscuro, sobre un fondo suave"),
+        ("Carreta.jpg", own("horse-cart"), "#5DBB46", "stretch",
+         "Un caballo café tirando una carreta de madera de dos ruedas, sobre pasto verde"),
+        ("Globo.jpg", own("hot-air-balloon"), "#3A8EE8", "stretch",
+         "Un globo aerostático a rayas verdes y amarillas con su canasto, en el cielo"),
+        ("Tractor.jpg", own("tractor-card"), "#FFFFFF", "stretch",
+         "Un tractor naranja con cabina, sobre una tarjeta blanca con un brillo rosado"),
+    ]),
+    ("MemoriceVocales1al5", [
+        ("LetraA.gif", "text A", "#FFFFC0", "size=120 color=#FF00FF", "La A mayúscula magenta, sobre amarillo pálido"),
+        ("LetraAMin.gif", "text a", "#FFFFC0", "size=120 color=#FF00FF",
+         "La a minúscula magenta, sobre amarillo pálido"),
+        ("LetraE.gif", "text E", "#FF00FF", "size=120 color=#0000FF", "La E mayúscula azul, sobre magenta"),
+        ("LetraEMin.gif", "text e", "#FF00FF", "size=120 color=#0000FF", "La e minúscula azul, sobre magenta"),
+        ("LetraI.gif", "text I", "#E0C8FF", "size=120 color=#FFFF00", "La I mayúscula amarilla, sobre lavanda"),
+        ("LetraIMin.gif", "text i", "#E0C8FF", "size=120 color=#FFFF00", "La i minúscula amarilla, sobre lavanda"),
+        ("LetraO.gif", "text O", "#00FF00", "size=120 color=#FF1493", "La O mayúscula rosada, sobre verde brillante"),
+        ("LetraOMin.gif", "text o", "#00FF00", "size=120 color=#FF1493",
+         "La o minúscula rosada, sobre verde brillante"),
+        ("LetraU.gif", "text U", "#C0FFFF", "size=120 color=#FF0000", "La U mayúscula roja, sobre celeste claro"),
+        ("LetraUMin.gif", "text u", "#C0FFFF", "size=120 color=#FF0000", "La u minúscula roja, sobre celeste claro"),
+    ]),
+    "Memory, six pairs",
+    ("MemoriceAnimales1al6", [
+        ("Hipopotamo.jpg", own("hippo-purple"), "#3CB043", "pad=8", "Un hipopótamo morado, sobre verde"),
+        ("ElefanteCarro.jpg", own("elephant-wagon"), "#FFF080", "pad=4",
+         "Un elefante de circo con manta estrellada sobre un carrito con ruedas, sobre amarillo"),
+        ("Ardilla.jpg", own("squirrel-magenta-tail"), "#FFFFC0", "pad=6",
+         "Una ardilla con la cola magenta, sobre amarillo pálido"),
+        ("Leon.jpg", own("lion-whole"), "#C0E8FF", "pad=4", "Un león entero, sobre celeste"),
+        ("Velero.jpg", own("boat-smiling"), "#B8A8F0", "pad=6",
+         "Un velero sonriente de casco naranja y vela rosada sobre las olas, sobre azul violeta"),
+        ("Elefante.jpg", "emoji noto 1F418", "#C0FFFF", "pad=6", "Un elefante gris, sobre celeste claro"),
+    ]),
+    ("MemoriceAnimalesI1al6", [
+        ("Vaca.gif", "emoji noto 1F404", "#FFE400", "pad=10 border=#000000:3",
+         "Una vaca blanca con manchas, sobre amarillo, con marco negro"),
+        ("Conejo.gif", "emoji noto 1F407", "#2E9E3E", "pad=10 border=#000000:3",
+         "Un conejo sobre verde, con marco negro"),
+        ("Carnero.gif", own("ram-blue"), "#00A86B", "pad=10 border=#000000:3",
+         "Un carnero de lana azul rizada y cuernos cafés, sobre verde esmeralda, con marco negro"),
+        ("Gato.gif", "emoji noto 1F408", "#A8F0A0", "pad=10 border=#000000:3",
+         "Un gato naranja a rayas, sobre verde claro, con marco negro"),
+        ("Caballo.gif", "emoji noto 1F40E", "#87CEEB", "pad=10 border=#000000:3",
+         "Un caballo sobre celeste cielo, con marco negro"),
+        ("Cachorro.gif", own("puppy-spotted"), "#800080", "pad=10 border=#000000:3",
+         "Un cachorro manchado blanco y negro sobre morado, con marco negro"),
+    ]),
+    ("MemoriceAnimalesIII1al6", [
+        ("Vaca.gif", "emoji noto 1F404", "#FFE400", "pad=10 border=#000000:3",
+         "Una vaca blanca con manchas, sobre amarillo, con marco negro"),
+        ("Conejo.gif", "emoji noto 1F407", "#2E9E3E", "pad=10 border=#000000:3",
+         "Un conejo sobre verde, con marco negro"),
+        ("Carnero.gif", own("ram-blue"), "#00A86B", "pad=10 border=#000000:3",
+         "Un carnero de lana azul rizada y cuernos cafés, sobre verde esmeralda, con marco negro"),
+        ("Gato.gif", "emoji noto 1F408", "#A8F0A0", "pad=10 border=#000000:3",
+         "Un gato naranja a rayas, sobre verde claro, con marco negro"),
+        ("Caballo.gif", "emoji noto 1F40E", "#87CEEB", "pad=10 border=#000000:3",
+         "Un caballo sobre celeste cielo, con marco negro"),
+        ("Cachorro.gif", own("puppy-spotted"), "#800080", "pad=10 border=#000000:3",
+         "Un cachorro manchado blanco y negro sobre morado, con marco negro"),
+    ]),
+    ("MemoriceAnimalesII1al6", [
+        ("Gallo.gif", "emoji noto 1F413", "#F0DCB4", "pad=6", "Un gallo rojo, sobre beige"),
+        ("CaballoTrotando.gif", "svg tools/pictures/art/horse-rearing.svg", "#C8C8C8", "pad=6",
+         "Un caballo café claro con una pata delantera alzada, sobre gris"),
+        ("CabezaLeon.gif", "emoji noto 1F981", "#808000", "pad=8", "La cabeza de un león, sobre verde oliva"),
+        ("GatoPlato.gif", own("cat-bowl"), "#C0FFFF", "pad=4",
+         "Un gato naranja a rayas comiendo de un plato rojo, sobre celeste claro"),
+        ("PerroPeludo.gif", own("dog-long-haired"), "#FFFFC0", "pad=4",
+         "Un perro café de pelo largo, sentado, sobre amarillo pálido"),
+        ("Mono.gif", own("monkey-branch"), "#8040C0", "pad=8 border=#000000:3",
+         "Un mono colgado de una rama con hojas, sobre morado, con marco negro"),
+    ]),
+    ("MemoriceFrutas1al6", [
+        ("Frutillas.gif", own("strawberries-two"), "#00FFFF", "pad=4",
+         "Dos frutillas rojas con hojas verdes, sobre cian"),
+        ("Kiwi.gif", "emoji noto 1F95D", "#FFD0E0", "pad=6",
+         "Un kiwi entero y una mitad de pulpa verde, sobre rosado pálido"),
+        ("Durazno.gif", "emoji noto 1F351", "#40E040", "pad=6", "Un durazno, sobre verde brillante"),
+        ("Manzana.gif", own("apple-highlight"), "#C0FFFF", "pad=6",
+         "Una manzana roja con un brillo amarillo, sobre celeste claro"),
+        ("Cerezas.gif", "emoji noto 1F352", "#40C040", "pad=6", "Dos cerezas rojas de tallos unidos, sobre verde"),
+        ("Platanos.gif", own("bananas-bunch"), "#FF9900", "pad=5", "Un racimo de plátanos amarillos, sobre naranja"),
+    ]),
+    ("MemoriceNumeros1al6", [
+        ("Uno.gif", "text 1", "#FFFFC0", "pad=16 color=#000080", "El número 1 azul oscuro, sobre amarillo pálido"),
+        ("Dos.gif", "text 2", "#FFFFC0", "pad=16 color=#008000", "El número 2 verde, sobre amarillo pálido"),
+        ("Tres.gif", "text 3", "#FFFFC0", "pad=16 color=#FF00FF", "El número 3 magenta, sobre amarillo pálido"),
+        ("Cuatro.gif", "text 4", "#FFFFC0", "pad=16 color=#3399FF", "El número 4 celeste, sobre amarillo pálido"),
+        ("Cinco.gif", "text 5", "#FFFFC0", "pad=16 color=#8B4513", "El número 5 café, sobre amarillo pálido"),
+        ("Seis.gif", "text 6", "#FFFFC0", "pad=16 color=#E00000", "El número 6 rojo, sobre amarillo pálido"),
+    ]),
+    ("MemoriceTransportes1al6", [
+        ("Auto.jpg", own("car-teal"), "#D8F0E8", "pad=8", "Un auto azul verdoso oscuro, sobre un fondo suave"),
+        ("Camion.jpg", own("lorry"), "#FFFFFF", "stretch", "Un camión de cabina roja y caja verde larga"),
+        ("Helicoptero.jpg", own("helicopter-red"), "#C8E8FF", "pad=8", "Un helicóptero rojo, sobre celeste pálido"),
+        ("Tractor.jpg", own("tractor-card"), "#FFFFFF", "stretch",
+         "Un tractor naranja con cabina, sobre una tarjeta blanca con un brillo rosado"),
+        ("Avion.jpg", own("aeroplane-sky"), "#2F7FE0", "stretch",
+         "Un avión de pasajeros morado y blanco en un cielo azul"),
+        ("Carreta.jpg", own("horse-cart"), "#5DBB46", "stretch",
+         "Un caballo café tirando una carreta de madera de dos ruedas, sobre pasto verde"),
+    ]),
+    "Memory, eight, ten and twelve pairs",
+    ("MemoriceAnimales1al8", [
+        ("Hipopotamo.gif", own("hippo-purple"), "#FFFFC0", "pad=5", "Un hipopótamo morado, sobre amarillo pálido"),
+        ("Perro.jpg", own("dog-blue-collar"), "#FFFFC0", "pad=6",
+         "Un perro café con collar azul, sobre amarillo pálido"),
+        ("Ardilla.gif", own("squirrel-magenta-tail"), "#F0DCB4", "pad=4",
+         "Una ardilla naranja con la cola rosada, sobre beige"),
+        ("Elefante.gif", "emoji noto 1F418", "#C0FFFF", "pad=5", "Un elefante, sobre celeste claro"),
+        ("Leon.gif", own("lion-whole"), "#FFB0D0", "pad=3", "Un león de melena café, sobre rosado"),
+        ("Pajaro.gif", own("bird-purple-green"), "#00FFFF", "pad=5",
+         "Un pájaro de alas moradas y cabeza verde, sobre cian"),
+        ("Velero.gif", own("boat-smiling"), "#E0D0FF", "pad=6",
+         "Un velero sonriente de casco naranja y vela rosada sobre las olas, sobre lavanda"),
+        ("ElefanteCarro.gif", own("elephant-wagon"), "#FFFFC0", "pad=4",
+         "Un elefante de circo con manta estrellada sobre un carrito verde de ruedas naranjas, sobre amarillo pálido"),
+    ]),
+    ("MemoriceFrutas1al8", [
+        ("Cerezas.gif", "emoji noto 1F352", "#40C040", "pad=6", "Dos cerezas rojas de tallos unidos, sobre verde"),
+        ("Naranja.gif", "emoji noto 1F34A", "#FFB0D0", "pad=6", "Una naranja con hojas verdes, sobre rosado"),
+        ("Manzana.gif", own("apple-highlight"), "#C0FFFF", "pad=6",
+         "Una manzana roja con un brillo amarillo, sobre celeste claro"),
+        ("Pina.gif", "emoji noto 1F34D", "#80C8FF", "pad=5", "Una piña con su corona verde, sobre celeste cielo"),
+        ("Platanos.gif", own("bananas-bunch"), "#FF9900", "pad=5", "Un racimo de plátanos amarillos, sobre naranja"),
+        ("Pera.gif", "emoji noto 1F350", "#4080FF", "pad=6", "Una pera verde, sobre azul"),
+        ("Sandia.gif", own("watermelon-whole-slice"), "#FFFFC0", "pad=4",
+         "Una sandía entera detrás de una tajada roja con pepas negras, sobre amarillo pálido"),
+        ("Uvas.gif", "emoji noto 1F347", "#FF00FF", "pad=6",
+         "Un racimo de uvas moradas con una hoja verde, sobre magenta"),
+    ]),
+    ("MemoriceFrutas1al10", [
+        ("Frutillas.gif", own("strawberries-two"), "#00FFFF", "pad=4",
+         "Dos frutillas rojas con hojas verdes, sobre cian"),
+        ("Uvas.gif", "emoji noto 1F347", "#FF00FF", "pad=6",
+         "Un racimo de uvas moradas con una hoja verde, sobre magenta"),
+        ("Manzana.gif", own("apple-highlight"), "#C0FFFF", "pad=6",
+         "Una manzana roja con un brillo amarillo, sobre celeste claro"),
+        ("Moras.gif", own("blackberries"), "#E0C8FF", "pad=5", "Dos moras moradas con hojas verdes, sobre lavanda"),
+        ("Naranja.gif", "emoji noto 1F34A", "#FFB0D0", "pad=6", "Una naranja con hojas verdes, sobre rosado"),
+        ("Pera.gif", "emoji noto 1F350", "#4080FF", "pad=6", "Una pera verde, sobre azul"),
+        ("Cerezas.gif", "emoji noto 1F352", "#40C040", "pad=6", "Dos cerezas rojas de tallos unidos, sobre verde"),
+        ("Pina.gif", "emoji noto 1F34D", "#80C8FF", "pad=5", "Una piña con su corona verde, sobre celeste cielo"),
+        ("Platanos.gif", own("bananas-bunch"), "#FF9900", "pad=5", "Un racimo de plátanos amarillos, sobre naranja"),
+        ("Sandia.gif", own("watermelon-whole-slice"), "#FFFFC0", "pad=4",
+         "Una sandía entera detrás de una tajada roja con pepas negras, sobre amarillo pálido"),
+    ]),
+    ("MemoriceFrutas1al12", [
+        ("Frutillas.gif", own("strawberries-two"), "#00FFFF", "pad=4",
+         "Dos frutillas rojas con hojas verdes, sobre cian"),
+        ("Uvas.gif", "emoji noto 1F347", "#FF00FF", "pad=6",
+         "Un racimo de uvas moradas con una hoja verde, sobre magenta"),
+        ("Manzana.gif", own("apple-highlight"), "#C0FFFF", "pad=6",
+         "Una manzana roja con un brillo amarillo, sobre celeste claro"),
+        ("Moras.gif", own("blackberries"), "#E0C8FF", "pad=5", "Dos moras moradas con hojas verdes, sobre lavanda"),
+        ("Naranja.gif", "emoji noto 1F34A", "#FFB0D0", "pad=6", "Una naranja con hojas verdes, sobre rosado"),
+        ("Pera.gif", "emoji noto 1F350", "#4080FF", "pad=6", "Una pera verde, sobre azul"),
+        ("Cerezas.gif", "emoji noto 1F352", "#40C040", "pad=6", "Dos cerezas rojas de tallos unidos, sobre verde"),
+        ("Pina.gif", "emoji noto 1F34D", "#80C8FF", "pad=5", "Una piña con su corona verde, sobre celeste cielo"),
+        ("Platanos.gif", own("bananas-bunch"), "#FF9900", "pad=5", "Un racimo de plátanos amarillos, sobre naranja"),
+        ("Sandia.gif", own("watermelon-whole-slice"), "#FFFFC0", "pad=4",
+         "Una sandía entera detrás de una tajada roja con pepas negras, sobre amarillo pálido"),
+        ("Durazno.gif", "emoji noto 1F351", "#40E040", "pad=6", "Un durazno, sobre verde brillante"),
+        ("Kiwi.gif", "emoji noto 1F95D", "#FFD0E0", "pad=6",
+         "Un kiwi entero y una mitad de pulpa verde, sobre rosado pálido"),
+    ]),
+    ("MemoriceNumeros1al8", [
+        ("Uno.gif", "text 1", "#FFFFC0", "pad=12 color=#000080", "El número 1 azul oscuro, sobre amarillo pálido"),
+        ("Dos.gif", "text 2", "#FFFFC0", "pad=12 color=#008000", "El número 2 verde, sobre amarillo pálido"),
+        ("Tres.gif", "text 3", "#FFFFC0", "pad=12 color=#FF00FF", "El número 3 magenta, sobre amarillo pálido"),
+        ("Cuatro.gif", "text 4", "#FFFFC0", "pad=12 color=#3399FF", "El número 4 celeste, sobre amarillo pálido"),
+        ("Cinco.gif", "text 5", "#FFFFC0", "pad=12 color=#8B4513", "El número 5 café, sobre amarillo pálido"),
+        ("Seis.gif", "text 6", "#FFFFC0", "pad=12 color=#E00000", "El número 6 rojo, sobre amarillo pálido"),
+        ("Siete.gif", "text 7", "#FFFFC0", "pad=12 color=#FF8000", "El número 7 naranja, sobre amarillo pálido"),
+        ("Ocho.gif", "text 8", "#FFFFC0", "pad=12 color=#8000C0", "El número 8 violeta, sobre amarillo pálido"),
+    ]),
+    ("MemoriceNumeros1al10", [
+        ("UnoRaya.gif", own("numeral-underlined"), "#FFFFE0", "",
+         "El número 1 azul marino sobre un amarillo más claro, con una raya negra fina al pie"),
+        ("Dos.gif", "text 2", "#FFFFC0", "pad=12 color=#008000", "El número 2 verde, sobre amarillo pálido"),
+        ("Tres.gif", "text 3", "#FFFFC0", "pad=12 color=#FF00FF", "El número 3 magenta, sobre amarillo pálido"),
+        ("Cuatro.gif", "text 4", "#FFFFC0", "pad=12 color=#3399FF", "El número 4 celeste, sobre amarillo pálido"),
+        ("Cinco.gif", "text 5", "#FFFFC0", "pad=12 color=#8B4513", "El número 5 café, sobre amarillo pálido"),
+        ("Seis.gif", "text 6", "#FFFFC0", "pad=12 color=#E00000", "El número 6 rojo, sobre amarillo pálido"),
+        ("Siete.gif", "text 7", "#FFFFC0", "pad=12 color=#FF8000", "El número 7 naranja, sobre amarillo pálido"),
+        ("Ocho.gif", "text 8", "#FFFFC0", "pad=12 color=#8000C0", "El número 8 violeta, sobre amarillo pálido"),
+        ("Nueve.gif", "text 9", "#FFFFC0", "pad=12 color=#0040FF", "El número 9 azul, sobre amarillo pálido"),
+        ("Diez.gif", "text 10", "#FFFFC0", "pad=12 color=#000080", "El número 10 azul oscuro, sobre amarillo pálido"),
+    ]),
+    ("MemoriceNumeros1al12", [
+        ("Ocho.gif", "text 8", "#FFFFC0", "pad=12 color=#8000C0", "El número 8 violeta, sobre amarillo pálido"),
+        ("Diez.gif", "text 10", "#FFFFC0", "pad=12 color=#000080", "El número 10 azul oscuro, sobre amarillo pálido"),
+        ("Nueve.gif", "text 9", "#FFFFC0", "pad=12 color=#0040FF", "El número 9 azul, sobre amarillo pálido"),
+        ("Siete.gif", "text 7", "#FFFFC0", "pad=12 color=#FF8000", "El número 7 naranja, sobre amarillo pálido"),
+        ("UnoRaya.gif", own("numeral-underlined"), "#FFFFC0", "",
+         "El número 1 azul marino sobre amarillo pálido, con una raya negra fina al pie"),
+        ("Dos.gif", "text 2", "#FFFFC0", "pad=12 color=#008000", "El número 2 verde, sobre amarillo pálido"),
+        ("Once.gif", "text 11", "#FFFFC0", "pad=12 color=#000080", "El número 11 azul oscuro, sobre amarillo pálido"),
+        ("Doce.gif", "text 12", "#FFFFC0", "pad=12 color=#000080", "El número 12 azul oscuro, sobre amarillo pálido"),
+        ("Cuatro.gif", "text 4", "#FFFFC0", "pad=12 color=#3399FF", "El número 4 celeste, sobre amarillo pálido"),
+        ("Cinco.gif", "text 5", "#FFFFC0", "pad=12 color=#8B4513", "El número 5 café, sobre amarillo pálido"),
+        ("Tres.gif", "text 3", "#FFFFC0", "pad=12 color=#FF00FF", "El número 3 magenta, sobre amarillo pálido"),
+        ("Seis.gif", "text 6", "#FFFFC0", "pad=12 color=#E00000", "El número 6 rojo, sobre amarillo pálido"),
+    ]),
+]
+MANIFEST = "tools/pictures/manifests/memory.tsv"
+MANIFEST_NOTES = ("Both cards of a pair show the same file; on MemoriceAnimalesI1al3 the two parrot cards carry two",
+                  "copies that differ only by a faint shade over a small patch.")
+
+
+def shown_pictures(board: Board) -> dict[str, tuple[str, int, int]]:
+    """The format, width and height of every picture file the board's design shows, by file."""
+    shown: dict[str, tuple[str, int, int]] = {}
+    faults = []
+    for e in card_elements(board) + board.frame + board.further:
+        for key, value in e.fields:
+            if key == "Picture":
+                file, fmt, size = value.split()
+                width, height = (int(v) for v in size.split("x"))
+                if shown.setdefault(file, (fmt, width, height)) != (fmt, width, height):
+                    faults.append(f"{board.window}: {file} is shown as {shown[file]} and as {(fmt, width, height)}")
+    if faults:
+        raise DataError(*faults)
+    return shown
+
+
+def manifest_rows() -> list[str]:
+    """The manifest's rows: every picture of PICTURES, each once, and every picture a board shows."""
+    shown = {board.window: shown_pictures(board) for board in BOARDS}
+    rows, made, faults = [], set(), []
+    for item in PICTURES:
+        if isinstance(item, str):
+            rows += ["", f"# {item}"]
+            continue
+        window, pictures = item
+        for file, recipe, ground, options, subject in pictures:
+            if file not in shown.get(window, {}):
+                faults.append(f"{window}: {file} has a picture row, and the board shows no such picture")
+                continue
+            if (window, file) in made:
+                faults.append(f"{window}: {file} has two picture rows")
+            made.add((window, file))
+            fmt, width, height = shown[window][file]
+            rows.append(picture_row(f"designs/{window}/{file}", fmt, width, height, recipe, ground, options, subject))
+    faults += [f"{window}: {file} is shown and has no picture row" for window, files in shown.items()
+               for file in files if (window, file) not in made]
+    if faults:
+        raise DataError(*faults)
+    return rows
+
+
 # ---------------------------------------------------------------- main
 
 
+def build() -> dict[str, str]:
+    files = {f"designs/{board.window}/{board.window}.form": render(board) for board in BOARDS}
+    files[MANIFEST] = manifest("the memory boards", "memory", manifest_rows(), MANIFEST_NOTES)
+    return files
+
+
 def main(argv: list[str]) -> int:
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true", help="write nothing; exit 1 if a design differs")
-    args = parser.parse_args(argv)
-    files = Files(REPO, args.check)
-    for board in BOARDS:
-        files.write(DESIGNS / board.window / f"{board.window}.form", render(board))
-    return files.status()
+    return run(__doc__, build, argv)
+
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))

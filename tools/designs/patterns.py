@@ -20,16 +20,12 @@ from __future__ import annotations
 
 import sys
 from dataclasses import dataclass
-from pathlib import Path
 
-from formwriter import Files, Out, manifest, place, quoted
+from formwriter import DataError, button, design, manifest, place, quoted, run
 
-REPO = Path(__file__).resolve().parents[2]
 ART = "tools/pictures/art/patterns"
 
 WINDOW_BACK = "&H00C0C0FF"
-PLAIN_BUTTON = "&H00FFC0FF"
-LEVEL_BUTTON = "&H00FF80FF"
 TICK_COLOUR = "&H00C00000"
 CLIENT = (11445, 8880)
 TITLE_AT = (2040, 240)
@@ -270,11 +266,6 @@ def check_level(level: Level, theme: str) -> list[str]:
 # ------------------------------------------------------------------------------------------------ writing
 
 
-HEADER = ("# SPDX-License-Identifier: GPL-2.0-or-later\n"
-          "# {what}\n"
-          "# Written by tools/designs/patterns.py from its level data: change the data there and run it again.\n")
-
-
 def ticks(theme: str, level: int) -> list[tuple[str, tuple[int, int, int, int]]]:
     """The two strokes of each gap's tick, first strokes Lin1k, second strokes Lin2k, gap by gap."""
     out = []
@@ -292,7 +283,7 @@ def window_form(level: Level, theme: str) -> str:
     caption = f"Identificar Patrones {THEME_WORD[theme]} {LEVEL_NUMERAL[n]}"
     if (theme, n) in TRAILING_BLANK:
         caption += " "
-    out = Out()
+    out = design(f"A pattern series of {THEME_SUBJECT[theme]}, level {n}.", "patterns")
     window = [("Caption", quoted(caption)), ("ClientSize", f"{CLIENT[0]}, {CLIENT[1]}"), ("BackColor", WINDOW_BACK)]
     if n < 6:
         window.append(("Next", window_name(theme, n + 1)))
@@ -336,18 +327,13 @@ def window_form(level: Level, theme: str) -> str:
         out.block(f"Line {line}", [("Points", ", ".join(map(str, points))), ("BorderColor", TICK_COLOUR),
                                    ("BorderWidth", "10"), ("Visible", "False")])
 
-    buttons = [("SerieII", "Serie 2", 240, 8160, PLAIN_BUTTON)]
+    out.add(button("SerieII", 240, 8160, "Serie 2"))
     if n > 1:
-        buttons.append(("CmdRetroceder", "Retroceder al Anterior", 1560, 8160, LEVEL_BUTTON))
+        out.add(button("CmdRetroceder", 1560, 8160))
     if n < 6:
-        buttons.append(("CmdAvanzar", "Avanzar al Siguiente", 2880, 8160, LEVEL_BUTTON))
-    buttons += [("CmdVolver", "Volver a Comenzar", 9960, 7560, PLAIN_BUTTON),
-                ("CmdSalir", "Salir", 9960, 8160, PLAIN_BUTTON)]
-    for element, text, left, top, back in buttons:
-        out.block(f"CommandButton {element}", [("Place", place(left, top, 1215, 495)), ("Caption", quoted(text)),
-                                               ("BackColor", back)])
-    what = f"A pattern series of {THEME_SUBJECT[theme]}, level {n}."
-    return HEADER.format(what=what) + out.text()
+        out.add(button("CmdAvanzar", 2880, 8160, "Avanzar al Siguiente"))
+    out.add(button("CmdVolver", 9960, 7560), button("CmdSalir", 9960, 8160))
+    return out.text()
 
 
 def manifest_rows() -> list[str]:
@@ -363,23 +349,25 @@ def manifest_rows() -> list[str]:
     return rows
 
 
-FILES = Files(REPO, "--check" in sys.argv[1:])
+# ------------------------------------------------------------------------------------------------ main
 
 
-def main() -> int:
+def build() -> dict[str, str]:
     faults = [f for level in LEVELS for theme in THEMES for f in check_level(level, theme)]
-    for f in faults:
-        print(f"FAULT {f}")
     if faults:
-        return 1
+        raise DataError(*faults)
+    files = {}
     for level in LEVELS:
         for theme in THEMES:
             name = window_name(theme, level.number)
-            FILES.write(REPO / "designs" / name / f"{name}.form", window_form(level, theme))
-    FILES.write("tools/pictures/manifests/patterns.tsv",
-                manifest("the pattern series", "patterns", manifest_rows()))
-    return FILES.status()
+            files[f"designs/{name}/{name}.form"] = window_form(level, theme)
+    files["tools/pictures/manifests/patterns.tsv"] = manifest("the pattern series", "patterns", manifest_rows())
+    return files
+
+
+def main(argv: list[str]) -> int:
+    return run(__doc__, build, argv)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

@@ -20,17 +20,13 @@ from __future__ import annotations
 
 import sys
 from dataclasses import dataclass, field
-from pathlib import Path
 
-from formwriter import Files, Out, manifest, place, quoted
+from formwriter import REPO, bordered, button, design, ext, manifest, place, quoted, run
 
-REPO = Path(__file__).resolve().parents[2]
 ART = "tools/pictures/art/puzzles"
 
 WINDOW_BACK = "&H00C0C0FF"
 SLOT_BACK = "&H008080FF"
-PLAIN_BUTTON = "&H00FFC0FF"
-LEVEL_BUTTON = "&H00FF80FF"
 TITLE_STYLE = [("BackColor", "&H00FF8080"), ("ForeColor", "&H00C000C0"), ("Font", '"Arial", 26.25, bold'),
                ("Alignment", "2"), ("BorderStyle", "1")]
 
@@ -446,27 +442,14 @@ PATTERNS = {"checker-blue": "#000080", "checker-violet": "#8080FF", "checker-bro
 # ------------------------------------------------------------------------------------------------ writing
 
 
-HEADER = ("# SPDX-License-Identifier: GPL-2.0-or-later\n"
-          "# {what}\n"
-          "# Written by tools/designs/puzzles.py from its level data: change the data there and run it again.\n")
-
-
-def box(pixels: int) -> int:
-    """A picture box sized to its picture: the picture's pixels plus the 2-pixel border on each side, in twips."""
-    return pixels * 15 + 60
-
-
-def ext(fmt: str) -> str:
-    return {"GIF": "gif", "BMP": "bmp", "JPEG": "jpg"}[fmt]
-
-
 def places(pairs) -> str:
     return ", ".join(f"{left} {top}" for left, top in pairs)
 
 
 def window_form(w: Window) -> str:
-    out = Out()
     n = len(w.pieces)
+    article = "an" if w.animal.name[0] in "aeiou" else "a"
+    out = design(f"A jigsaw puzzle of {article} {w.animal.name} in {n} pieces.", "puzzles")
     window = [("Caption", quoted(w.caption)), ("ClientSize", f"{w.client[0]}, {w.client[1]}"),
               ("BackColor", WINDOW_BACK)]
     if w.next:
@@ -497,16 +480,12 @@ def window_form(w: Window) -> str:
         for name, left, top in w.buttons:
             base = name.rstrip("-")
             caption = w.ocultar if base == "CmdOcultar" else BUTTON_CAPTIONS[base]
-            back = LEVEL_BUTTON if base in ("CmdAvanzar", "CmdRetroceder") else PLAIN_BUTTON
-            fields = [("Place", place(left, top, 1215, 495)), ("Caption", quoted(caption)), ("BackColor", back)]
-            if name.endswith("-"):
-                fields.append(("Visible", "False"))
-            out.block(f"CommandButton {base}", fields)
+            out.add(button(base, left, top, caption, hidden=name.endswith("-")))
 
     def write_pieces():
         for k, p in enumerate(w.pieces, 1):
             left, top = p.design or (p.left, p.top)
-            out.block(f"PictureBox Pic{k}", [("Place", place(left, top, box(p.width), box(p.height))),
+            out.block(f"PictureBox Pic{k}", [("Place", place(left, top, bordered(p.width), bordered(p.height))),
                                              ("Picture", f"Pic{k}.{ext(p.fmt)} {p.fmt} {p.width}x{p.height}"),
                                              ("AutoSize", "True"), ("DragMode", "1")])
 
@@ -517,13 +496,11 @@ def window_form(w: Window) -> str:
     sections.update({"buttons": write_buttons, "pieces": write_pieces, "slots": write_slots})
     for s in w.order:
         sections[s]()
-    article = "an" if w.animal.name[0] in "aeiou" else "a"
-    what = f"A jigsaw puzzle of {article} {w.animal.name} in {n} pieces."
-    return HEADER.format(what=what) + out.text()
+    return out.text()
 
 
 def figures_form() -> str:
-    out = Out()
+    out = design("The fifteen-piece figure puzzle: coloured pieces dragged into the cells of their sizes.", "puzzles")
     out.block("Window RompecabezasDeFiguras", [("Caption", quoted("Rompecabezas de Figuras ")),
                                                ("ClientSize", "11475, 9045"), ("BackColor", WINDOW_BACK)])
     # No guide, no "Revolver" and no places of its own: the pieces only ever lie at their design places.
@@ -532,12 +509,8 @@ def figures_form() -> str:
                                 ("EndSound", quoted("MuyBien.wav")), ("Check", "AfterRightDrop")])
     out.block("Label Puzzle", [("Place", place(1440, 240, 8535, 735)),
                                ("Caption", quoted("Rompecabezas de Figuras"))] + TITLE_STYLE)
-    out.block("CommandButton CmdRevolver", [("Place", place(9960, 6720, 1215, 495)), ("Caption", quoted("Revolver")),
-                                            ("BackColor", PLAIN_BUTTON), ("Visible", "False")])
-    out.block("CommandButton CmdVolver", [("Place", place(9960, 7440, 1215, 495)),
-                                          ("Caption", quoted("Volver a Comenzar")), ("BackColor", PLAIN_BUTTON)])
-    out.block("CommandButton CmdSalir", [("Place", place(9960, 8160, 1215, 495)), ("Caption", quoted("Salir")),
-                                         ("BackColor", PLAIN_BUTTON)])
+    out.add(button("CmdRevolver", 9960, 6720, "Revolver", hidden=True), button("CmdVolver", 9960, 7440),
+            button("CmdSalir", 9960, 8160))
     for k, f in enumerate(FIGURES, 1):
         out.block(f"PictureBox PicR{k}", [("Place", place(*f[10])), ("BackColor", WINDOW_BACK)])
     for k, f in enumerate(FIGURES, 1):
@@ -545,12 +518,11 @@ def figures_form() -> str:
         out.block(f"PictureBox PicC{k}", [("Place", place(left, top, width, height)), ("BackColor", back),
                                           ("Picture", f"PicC{k}.gif GIF {pw}x{ph}"),
                                           ("AutoSize", "True" if auto else "False"), ("DragMode", "1")])
-    return HEADER.format(what="The fifteen-piece figure puzzle: coloured pieces dragged into the cells of their "
-                              "sizes.") + out.text()
+    return out.text()
 
 
 def sizes_form() -> str:
-    out = Out()
+    out = design("The size game: ten plain rectangles dragged into the empty boxes of their sizes.", "puzzles")
     n = len(SIZES)
     out.block(f"Window {SIZES_WINDOW}", [("Caption", quoted("Diferencia de Tamaños ")), ("ClientSize", "11535, 9120"),
                                         ("BackColor", WINDOW_BACK)])
@@ -559,12 +531,8 @@ def sizes_form() -> str:
                                 ("EndSound", quoted("bieen.wav")), ("Check", "AfterRightDrop")])
     out.block("Label Label3", [("Place", place(600, 165, 10215, 735)),
                                ("Caption", quoted("Diferencia de Formas y Tamaños"))] + TITLE_STYLE)
-    out.block("CommandButton CmdRevolver", [("Place", place(10080, 6960, 1215, 495)), ("Caption", quoted("Revolver")),
-                                            ("BackColor", PLAIN_BUTTON), ("Visible", "False")])
-    out.block("CommandButton CmdVolver", [("Place", place(10080, 7680, 1215, 495)),
-                                          ("Caption", quoted("Volver a Comenzar")), ("BackColor", PLAIN_BUTTON)])
-    out.block("CommandButton CmdSalir", [("Place", place(10080, 8400, 1215, 495)), ("Caption", quoted("Salir")),
-                                         ("BackColor", PLAIN_BUTTON)])
+    out.add(button("CmdRevolver", 10080, 6960, "Revolver", hidden=True), button("CmdVolver", 10080, 7680),
+            button("CmdSalir", 10080, 8400))
     for k, f in enumerate(SIZES, 1):
         out.block(f"PictureBox Pic1{k}", [("Place", place(*f[9])), ("BackColor", WINDOW_BACK)])
     # The design sizes as given; sized to their pictures, Pic4 and Pic7 come out 5 twips larger.
@@ -573,8 +541,7 @@ def sizes_form() -> str:
         out.block(f"PictureBox Pic{k}", [("Place", place(left, top, width, height)),
                                          ("Picture", f"Pic{k}.gif GIF {pw}x{ph}"), ("AutoSize", "True"),
                                          ("DragMode", "1")])
-    return HEADER.format(what="The size game: ten plain rectangles dragged into the empty boxes of their sizes.") \
-        + out.text()
+    return out.text()
 
 
 def cut_of(w: Window) -> tuple[tuple[int, int], dict[int, tuple[int, int, int, int]]]:
@@ -665,21 +632,25 @@ def manifest_rows() -> tuple[list[str], dict[str, str]]:
     return rows, guides
 
 
-FILES = Files(REPO, "--check" in sys.argv[1:])
+# ------------------------------------------------------------------------------------------------ main
 
 
-def main() -> int:
+def build() -> dict[str, str]:
+    files = {}
     for w in WINDOWS:
         assert len(w.pieces) == len(w.slots), w.name
-        FILES.write(REPO / "designs" / w.name / f"{w.name}.form", window_form(w))
-    FILES.write(REPO / "designs/RompecabezasDeFiguras/RompecabezasDeFiguras.form", figures_form())
-    FILES.write(REPO / "designs" / SIZES_WINDOW / f"{SIZES_WINDOW}.form", sizes_form())
+        files[f"designs/{w.name}/{w.name}.form"] = window_form(w)
+    files["designs/RompecabezasDeFiguras/RompecabezasDeFiguras.form"] = figures_form()
+    files[f"designs/{SIZES_WINDOW}/{SIZES_WINDOW}.form"] = sizes_form()
     rows, guides = manifest_rows()
-    for path, text in guides.items():
-        FILES.write(REPO / path, text)
-    FILES.write("tools/pictures/manifests/puzzles.tsv", manifest("the puzzles and the size game", "puzzles", rows))
-    return FILES.status()
+    files.update(guides)
+    files["tools/pictures/manifests/puzzles.tsv"] = manifest("the puzzles and the size game", "puzzles", rows)
+    return files
+
+
+def main(argv: list[str]) -> int:
+    return run(__doc__, build, argv)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

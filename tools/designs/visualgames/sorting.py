@@ -26,16 +26,13 @@ from __future__ import annotations
 import math
 import re
 from dataclasses import dataclass, field
-from pathlib import Path
 
-from formwriter import Out, quoted, place
+from formwriter import REPO, bordered, button, design, ext, place, quoted
+from formwriter import picture_row as row
 
-REPO = Path(__file__).resolve().parents[3]
 ART = "tools/pictures/art/visual"
 SPEAKER = "tools/pictures/art/speaker.svg"
 
-PLAIN_BUTTON = "&H00FFC0FF"
-LEVEL_BUTTON = "&H00FF80FF"
 
 # ------------------------------------------------------------------------------------------------ writing helpers
 
@@ -47,33 +44,6 @@ def points(x1: int, y1: int, x2: int, y2: int) -> str:
 def px(twips: int) -> int:
     """Twips to pixels as the runtime rounds them."""
     return math.floor(twips / 15 + 0.5)
-
-
-def box(pixels: int) -> int:
-    """A picture box sized to its picture: the picture's pixels plus the 2-pixel border on each side, in twips."""
-    return pixels * 15 + 60
-
-
-def ext(fmt: str) -> str:
-    return {"GIF": "gif", "BMP": "bmp", "JPEG": "jpg", "ICO": "ico"}[fmt]
-
-
-def header(what: str) -> str:
-    return ("# SPDX-License-Identifier: GPL-2.0-or-later\n"
-            f"# {what}\n"
-            "# Written by tools/designs/visual.py from its level data: change the data there and run it again.\n")
-
-
-def button(out: Out, name: str, left: int, top: int, caption: str, visible: bool = True):
-    back = LEVEL_BUTTON if name in ("CmdAvanzar", "CmdRetroceder") else PLAIN_BUTTON
-    fields = [("Place", place(left, top, 1215, 495)), ("Caption", quoted(caption)), ("BackColor", back)]
-    if not visible:
-        fields.append(("Visible", "False"))
-    out.block(f"CommandButton {name}", fields)
-
-
-def row(output: str, fmt: str, width: int, height: int, recipe: str, ground: str, options: str, subject: str) -> str:
-    return "\t".join([output, fmt, str(width), str(height), recipe, ground, options, subject])
 
 
 # ------------------------------------------------------------------------------------------------ sorting levels
@@ -237,7 +207,7 @@ def tick_number(slot: str) -> str:
 
 
 def sort_form(l: SortLevel) -> str:
-    out = Out()
+    out = design(l.what, "visual")
     window = [("Caption", quoted(l.caption)), ("ClientSize", f"{l.client[0]}, {l.client[1]}"), ("BackColor", l.back)]
     if l.next:
         window.append(("Next", l.next))
@@ -254,14 +224,14 @@ def sort_form(l: SortLevel) -> str:
     # Windowed elements: the pieces from front to back, the slots, the buttons.
     for name in STACKING:
         p = l.pieces[name]
-        out.block(f"PictureBox {name}", [("Place", place(p.left, p.top, box(p.width), box(p.height))),
+        out.block(f"PictureBox {name}", [("Place", place(p.left, p.top, bordered(p.width), bordered(p.height))),
                                          ("Picture", f"{name}.gif GIF {p.width}x{p.height}"),
                                          ("AutoSize", "True"), ("DragMode", "1")])
     places = slot_places(l)
     for name in slots:
         out.block(f"PictureBox {name}", [("Place", place(*places[name], *l.slot_size)), ("BackColor", "&H00C0C0FF")])
     for name, left, top in l.buttons:
-        button(out, name, left, top, BUTTON_CAPTIONS[name], visible=name != "CmdRevolver")
+        out.add(button(name, left, top, BUTTON_CAPTIONS[name], hidden=name == "CmdRevolver"))
     # Graphical elements: each speaker icon lies over the corner of its row label.
     for name, where in (("ImgAdelante", l.front_speaker), ("ImgAtras", l.back_speaker)):
         out.block(f"Image {name}", [("Place", place(*where)), ("Picture", f"{SPEAKER_FILE} ICO 32x32"),
@@ -279,7 +249,7 @@ def sort_form(l: SortLevel) -> str:
         for line, ends in ((f"Lin1{k}", short), (f"Lin2{k}", long)):
             out.block(f"Line {line}", [("Points", points(*ends)), ("Visible", "False"), ("BorderColor", "&H00C00000"),
                                        ("BorderWidth", "10")])
-    return header(l.what) + out.text()
+    return out.text()
 
 
 def sort_rows(l: SortLevel) -> list[str]:
@@ -457,7 +427,7 @@ UNUSED_LINES = [("Line1", (240, 1080, 2040, 1080)), ("Line2", (240, 1200, 2040, 
 
 
 def diff_form(l: DiffLevel) -> str:
-    out = Out()
+    out = design(f"Spot the difference, level {l.roman}: {l.subject}.", "visual")
     window = [("Caption", quoted(f"Buscar las Diferencias {l.roman}")),
               ("ClientSize", f"{l.client[0]}, {l.client[1]}"), ("BackColor", DIFF_BACK)]
     if l.next:
@@ -482,7 +452,7 @@ def diff_form(l: DiffLevel) -> str:
     captions = {"CmdVolver": "Volver a Comenzar", "CmdSalir": "Salir", "CmdAvanzar": "Avanzar al siguiente",
                 "CmdRetroceder": "Retroceder al anterior"}
     for name, left in l.buttons:
-        button(out, name, left, 9120, captions[name])
+        out.add(button(name, left, 9120, captions[name]))
     out.block("Timer Timer1", [("Interval", str(l.period)), ("Enabled", "True")])
     # Graphical elements: the marks, then the frames over the right picture, then the pictures and the labels.
     for s in l.spots:
@@ -514,7 +484,7 @@ def diff_form(l: DiffLevel) -> str:
                                ("BorderStyle", "1")])
     out.block("Label Label2", [("Place", place(*l.label2, 4095, 375)), ("Caption", quoted("Diferencias Encontradas :")),
                                ("BackColor", "&H00FFC0C0"), ("ForeColor", "&H00800000"), ("Font", '"Arial", 17.25')])
-    return header(f"Spot the difference, level {l.roman}: {l.subject}.") + out.text()
+    return out.text()
 
 
 # ------------------------------------------------------------------------------------------------ the drawings

@@ -12,13 +12,14 @@ colour. A part's unpainted colour is its own design colour, which the load routi
 from __future__ import annotations
 
 import unicodedata
-from dataclasses import dataclass, field
+from dataclasses import dataclass
 
-GENERATOR = "tools/designs/visual.py"
+from formwriter import Element, button, colour, design, font, names, place, quoted
+
 ART = "tools/pictures/art/visual"
 
-PINK = 0x00FFC0FF          # plain buttons, and a switch while it is off
-ORCHID = 0x00FF80FF        # "Comenzar" and the level buttons
+PINK = 0x00FFC0FF          # as the plain buttons
+ORCHID = 0x00FF80FF        # "Comenzar", as the level buttons
 LIGHT_BLUE = 0x00FFC0C0    # palette windows and their frames
 
 SPEAKER = "Altavoz.ico ICO 32x32"
@@ -32,33 +33,6 @@ def nfc(text: str) -> str:
 
 
 @dataclass
-class Element:
-    kind: str
-    name: str
-    fields: list[tuple[str, str]] = field(default_factory=list)
-
-
-def colour(value: int) -> str:
-    return f"&H{value:08X}"
-
-
-def quoted(value: str) -> str:
-    return '"' + value.replace('"', '""') + '"'
-
-
-def place(left: int, top: int, width: int, height: int) -> str:
-    return f"{left}, {top}, {width}, {height}"
-
-
-def font(face: str, size: float, *flags: str) -> str:
-    return ", ".join([quoted(face), f"{size:g}", *flags])
-
-
-def names(items: list[str]) -> str:
-    return ", ".join(items)
-
-
-@dataclass
 class Design:
     window: str
     comment: str
@@ -68,21 +42,10 @@ class Design:
     elements: list[Element]
 
     def text(self) -> str:
-        lines = ["# SPDX-License-Identifier: GPL-2.0-or-later", f"# {self.comment}",
-                 f"# Written by {GENERATOR} from its level data: change the data there and run it again."]
-        blocks = [("Window", self.window, self.window_fields), ("Engine", self.engine, self.engine_fields)]
-        blocks += [(e.kind, e.name, e.fields) for e in self.elements]
-        for kind, name, fields in blocks:
-            lines.append(f"{kind} {name}")
-            width = max((len(k) for k, _ in fields), default=0)
-            lines += [f"    {k.ljust(width)} = {v}" for k, v in fields]
-            lines.append("")
-        return nfc("\n".join(lines))
-
-
-def button(name: str, left: int, top: int, caption: str, back: int) -> Element:
-    return Element("CommandButton", name, [("Place", place(left, top, 1215, 495)), ("Caption", quoted(caption)),
-                                           ("BackColor", colour(back))])
+        out = design(self.comment, "visual")
+        out.add(Element("Window", self.window, self.window_fields), Element("Engine", self.engine, self.engine_fields),
+                *self.elements)
+        return nfc(out.text())
 
 
 def title(caption: str, at: tuple[int, int, int, int], back: int, fore: int, size: float) -> Element:
@@ -138,13 +101,13 @@ def circulos() -> Design:
         circle_box("Picture1", 240, 3600, CIRCLE_PICTURES["pink"], visible=False),
         Element("TextBox", "TxtPuntaje", [("Place", place(1800, 9000, 735, 495)), ("Text", quoted("")), ("Font", big)]),
         Element("TextBox", "TxtTiempo", [("Place", place(4440, 9000, 735, 495)), ("Text", quoted("")), ("Font", big)]),
-        button("CmdRapido", 6240, 9000, "Mas Rapido", PINK),
-        button("CmdLento", 7680, 9000, "Mas Lento", PINK),
+        button("CmdRapido", 6240, 9000, "Mas Rapido"),
+        button("CmdLento", 7680, 9000, "Mas Lento"),
         Element("TextBox", "TxtPuntajeFinal", [("Place", place(6840, 8160, 1170, 750)), ("Visible", "False"),
                                                ("Text", quoted("")), ("Font", font("Arial", 27.75, "bold"))]),
-        button("CmdComenzar", 9240, 7680, "Comenzar", ORCHID),
-        button("CmdVolver", 9240, 8280, "Volver", PINK),
-        button("CmdSalir", 9240, 8880, "Salir", PINK),
+        button("CmdComenzar", 9240, 7680, "Comenzar", colour(ORCHID)),
+        button("CmdVolver", 9240, 8280, "Volver"),
+        button("CmdSalir", 9240, 8880),
         Element("Label", "Label1", [("Place", place(1440, 120, 7815, 975)), ("Caption", quoted("Pinchar Circulos")),
                                     ("BackColor", colour(0x00C0C0FF)), ("ForeColor", colour(0x00FF0000)),
                                     ("Font", font("Arial", 36, "bold")), ("Alignment", "2"), ("BorderStyle", "1")]),
@@ -237,10 +200,10 @@ def pinta_camion() -> Design:
                                                  ("Caption", quoted("Transporte de Juguetes")),
                                                  ("BackColor", colour(TRUCK_UNPAINTED)),
                                                  ("Font", font("Arial", 36, "italic"))]),
-        button("CmdSonido", 7680, 7680, "Activar Sonido de Botónes", PINK),
-        button("CmdVolver", 6360, 7680, "Volver a Comenzar", PINK),
-        button("CmdAvanzar", 9000, 7680, "&Avanzar al siguiente", ORCHID),
-        button("CmdSalir", 10320, 7680, "Salir", PINK),
+        button("CmdSonido", 7680, 7680, "Activar Sonido de Botónes"),
+        button("CmdVolver", 6360, 7680),
+        button("CmdAvanzar", 9000, 7680, "&Avanzar al siguiente"),
+        button("CmdSalir", 10320, 7680),
     ]
     wheel = [("Shape", "3"), ("FillStyle", "0"), ("FillColor", colour(TRUCK_UNPAINTED))]
     graphical = [
@@ -291,10 +254,10 @@ def pinta_robot() -> Design:
         part("CmdCuerpo", (6240, 3360, 1335, 1815)),
         part("CmdPiernaDer", (7080, 5160, 495, 1335)),
         part("CmdPiernaIzq", (6240, 5160, 495, 1335)),
-        button("CmdSonido", 7680, 7680, "Activar Sonido de Botónes", PINK),
-        button("CmdVolver", 6360, 7680, "Volver a Comenzar", PINK),
-        button("CmdRetroceder", 9000, 7680, "Retroceder al Anterior", ORCHID),
-        button("CmdSalir", 10320, 7680, "Salir", PINK),
+        button("CmdSonido", 7680, 7680, "Activar Sonido de Botónes"),
+        button("CmdVolver", 6360, 7680),
+        button("CmdRetroceder", 9000, 7680),
+        button("CmdSalir", 10320, 7680),
     ]
     graphical = [
         click_area("LblBrazoDer", (7560, 3360, 1215, 975)),
@@ -374,9 +337,9 @@ def figuras() -> Design:
                                         ("Frame3", "Tamaños", (240, 4200, 1935, 2295)),
                                         ("Frame2", "Colores", (120, 6720, 10095, 855)))]
     elements = options + frames + [
-        button("CmdActivarSonido", 120, 8040, "Activar Sonido Nombres", PINK),
-        button("CmdVolver", 7440, 8040, "Volver a Comenzar", PINK),
-        button("Cmdsalir", 8880, 8040, "Salir", PINK),
+        button("CmdActivarSonido", 120, 8040, "Activar Sonido Nombres"),
+        button("CmdVolver", 7440, 8040),
+        button("Cmdsalir", 8880, 8040, "Salir"),
         title("Formas, Tamaños y Colores", (1080, 120, 8535, 735), 0x00C0C0FF, 0x00FF0000, 26.25),
         *[speaker(o.image, *o.image_at, 350) for o in SHAPE_OPTIONS + SIZE_OPTIONS + COLOUR_OPTIONS],
         Element("Shape", "ShpFigura", [("Place", place(4440, 2550, 4200, 2355)), ("Shape", "0"), ("BackStyle", "1"),
