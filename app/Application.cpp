@@ -8,7 +8,22 @@
 #include "ui/Form.h"
 #include "ui/Units.h"
 
+#include <QByteArray>
+#include <sys/stat.h>
+
 namespace app {
+
+void withoutBusOfItsOwn() {
+    // libdbus looks for the session bus in DBUS_SESSION_BUS_ADDRESS, then at $XDG_RUNTIME_DIR/bus; with neither, on
+    // an X display, it forks "dbus-launch --autolaunch", which starts a bus daemon that lives on after us (and a
+    // fork from a program that already runs threads is unsafe). An address of a kind that no library connects to
+    // makes the session bus merely absent.
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat info {};
+    if (!runtime.isEmpty() && ::stat((runtime + "/bus").constData(), &info) == 0 && S_ISSOCK(info.st_mode)) return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
 
 void initRuntime() {
     designs::registerAll();

@@ -7,6 +7,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    app::withoutBusOfItsOwn();
     sound::prepare(); // the audio device starts on its own thread while Qt starts and the designs load
     QApplication application(argc, argv);
     bench::installExposeProbe();

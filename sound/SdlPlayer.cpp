@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "sound/SdlPlayer.h"
 
+#include "sound/WavHeader.h"
+
 #include <SDL.h>
 #include <alsa/asoundlib.h>
 
@@ -8,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +39,28 @@ constexpr int kMaxChannels = 8;
 bool playableFormat(const SDL_AudioSpec& spec) {
     return spec.freq >= kMinRate && spec.freq <= kMaxRate && spec.channels >= 1 && spec.channels <= kMaxChannels &&
            SDL_AUDIO_BITSIZE(spec.format) != 0;
+}
+
+// A sound is played whole or not at all, and it is loaded and converted in memory before it plays. The program's
+// own sounds last a few seconds; one that would last longer than five minutes, or need more than 256 MiB to load and
+// convert, is taken for a file that cannot be played, judged from its header before its data is read. SDL converts
+// in a buffer of the decoded length times its len_mult, which grows with the steps of the conversion: five minutes
+// of 8-bit mono at 4000 Hz take 232 MB that way, the same at 44100 Hz stereo 53 MB; only rates and channel counts
+// far above those meet the memory bound first. (Past 2 GiB SDL's conversion overflows its int counts.)
+constexpr double kLongestSoundSeconds = 5 * 60;
+constexpr std::uint64_t kMostMemory = std::uint64_t(256) << 20;
+
+bool withinBounds(const WavShape& shape) {
+    if (shape.rate < kMinRate || shape.rate > kMaxRate || shape.channels < 1 || shape.channels > kMaxChannels)
+        return false;
+    if (double(shape.frames()) / shape.rate > kLongestSoundSeconds) return false;
+    SDL_AudioCVT cvt;
+    const int built = SDL_BuildAudioCVT(&cvt, shape.format, Uint8(shape.channels), shape.rate, AUDIO_S16SYS,
+                                        SdlPlayer::kChannels, SdlPlayer::kFrequency);
+    if (built < 0) return false;
+    // The decoded samples, and beside them the buffer they are converted in.
+    const std::uint64_t decoded = shape.bytes;
+    return decoded + (built ? decoded * std::uint64_t(cvt.len_mult) : 0) <= kMostMemory;
 }
 
 std::chrono::nanoseconds durationOf(std::int64_t frames) {
@@ -73,6 +98,10 @@ public:
     bool load(const QByteArray& file) {
         SDL_RWops* rw = openRegularFile(file);
         if (!rw) return false;
+        if (const std::optional<WavShape> shape = readWavShape(rw); !shape || !withinBounds(*shape)) {
+            SDL_RWclose(rw);
+            return false;
+        }
         SDL_AudioSpec spec;
         if (!SDL_LoadWAV_RW(rw, 1, &spec, &wav_, &wavLength_)) return false;
         if (!playableFormat(spec) || wavLength_ == 0) return false;
@@ -310,13 +339,16 @@ void SdlPlayer::playFile(const QByteArray& file) {
         std::int64_t ahead = 0; // a device behind the clock has not yet taken the end of the sound before
         for (const auto& q : queue_) ahead += q->clip.length() - q->position;
         queue_.push_back(std::move(item));
-        const auto firstBufferDue = call + durationOf(ahead / kBytesPerFrame + 2 * kFrames) + kStallMargin;
+        // Counted from now, when the sound is loaded and the device open: neither a slow disk nor a slow device
+        // start is taken for a stalled device.
+        const Clock::time_point queued = Clock::now();
+        const auto firstBufferDue = queued + durationOf(ahead / kBytesPerFrame + 2 * kFrames) + kStallMargin;
         started = fed_.wait_until(lock, firstBufferDue, [mine] { return mine->started; });
         if (started) {
             // Behind a sound the device has not yet taken in full, this one follows it without a break in the
             // stream, and by the sounds' own clock the one before has been heard: it starts now.
             const Clock::time_point taken = mine->firstTaken + durationOf(mine->offset / kBytesPerFrame);
-            start = ahead > 0 ? std::min(call, taken) : taken;
+            start = ahead > 0 ? std::min(queued, taken) : taken;
         } else {
             queue_.clear(); // the device has stopped taking: what waits for it is dropped
         }
@@ -338,6 +370,11 @@ void SdlPlayer::playFile(const QByteArray& file) {
     takenAtLastLook_ = -1;
     startWorker();
     wake_.notify_all();
+}
+
+std::int64_t SdlPlayer::framesOf(const QByteArray& file) {
+    Clip clip;
+    return clip.load(file) ? clip.length() / kBytesPerFrame : 0;
 }
 
 SdlPlayer::Timing SdlPlayer::lastTiming() const {

@@ -24,6 +24,9 @@ namespace sound {
 // once no sound has followed for kLingerMs: a program that is not playing keeps no audio thread awake. Two sounds
 // of one handler share the device. When the device cannot be opened, this and every later call returns at once.
 // A process that never plays a sound (and never calls prepare) never touches SDL audio.
+//
+// A sound longer than five minutes, or one that would need more than 256 MiB to load and convert, is not played:
+// the call returns at once, having read only the file's header.
 class SdlPlayer : public Backend {
 public:
     SdlPlayer();
@@ -54,6 +57,9 @@ public:
         double returned = -1;
     };
     Timing lastTiming() const;
+    // The frames `file` would play, in the device format, loaded and converted as for a sound; 0 when it cannot be
+    // played (tests).
+    static std::int64_t framesOf(const QByteArray& file);
     bool deviceOpen() const;
     int devicesOpened() const; // how many times a device was opened
 

@@ -220,9 +220,12 @@ void Form::Show() {
     if (!window_) return;
     if (!window_->isVisible()) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            // Centred on the screen; a window larger than the screen starts at its top or left edge instead, so
+            // that its title bar and its top-left corner, where the menu bar is, can be reached.
             const QRect avail = screen->availableGeometry();
             const QSize size = window_->sizeHint().expandedTo(window_->minimumSizeHint());
-            window_->move(avail.center() - QPoint(size.width() / 2, size.height() / 2));
+            const QPoint centred = avail.center() - QPoint(size.width() / 2, size.height() / 2);
+            window_->move(std::max(centred.x(), avail.left()), std::max(centred.y(), avail.top()));
         }
         window_->show();
         focusFirstInTabOrder();

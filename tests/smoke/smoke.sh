@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Runs the real program on a private X server and checks what the user meets first: the welcome sound before the
 # main window, the window's exact title, the colours of its menu bar, client area and drop-downs, the way in through
-# the picture-button and category windows, and that "Finalizar" ends the program. Needs Xvfb, xwininfo/xprop/xdpyinfo, xwd, xdotool and python3.
+# the picture-button and category windows, that "Finalizar" ends the program, and that without a session bus it
+# starts none. Needs Xvfb, xwininfo/xprop/xdpyinfo, xwd, xdotool and python3.
 #
 #   smoke.sh <path of the vostremi executable>   (the folder Sonido must lie beside it)
 # shellcheck disable=SC2317 # cleanup and wait_gone are reached through trap and check
@@ -161,10 +162,15 @@ welcome_ms=$(python3 -c 'import sys, wave; w = wave.open(sys.argv[1]); print(w.g
     "$(dirname "$PROGRAM")/Sonido/VaritaMagica.wav" 2>/dev/null) || welcome_ms=''
 start_xvfb || give_up "no free display among :90..:99 for Xvfb"
 mkdir -m 700 "$WORK/run"
+# No session bus: where there is none, libdbus runs dbus-launch to start one, whose daemon outlives the program. This
+# stand-in, found on the PATH (where the machine has no dbus-launch of its own), records any call.
+mkdir "$WORK/bin"
+printf '#!/bin/sh\necho "$*" >>"%s/dbus-launch.log"\nexit 1\n' "$WORK" >"$WORK/bin/dbus-launch"
+chmod +x "$WORK/bin/dbus-launch"
 
 started=$(now_ms)
-(cd "$WORK" && XDG_RUNTIME_DIR="$WORK/run" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy exec "$PROGRAM" \
-    >"$WORK/app.log" 2>&1) &
+(cd "$WORK" && unset DBUS_SESSION_BUS_ADDRESS && PATH="$WORK/bin:$PATH" XDG_RUNTIME_DIR="$WORK/run" QT_QPA_PLATFORM=xcb \
+    SDL_AUDIODRIVER=dummy exec "$PROGRAM" >"$WORK/app.log" 2>&1) &
 APP_PID=$!
 
 main=$(wait_window "$TITLE" 20) ||
@@ -240,5 +246,7 @@ if wait_exit "$APP_PID" 5; then
 else
     fail "Finalizar ends the program within 5 s"
 fi
+launches=$(wc -l <"$WORK/dbus-launch.log" 2>/dev/null) || launches=0
+check "without a session bus the program started none (dbus-launch run $launches times)" test "$launches" -eq 0
 
 finish
