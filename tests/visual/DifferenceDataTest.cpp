@@ -2,7 +2,8 @@
 // The level data of spot the difference, as rules over every level's design: the hot spots and their marks, the
 // stacking of marks and frames over the right picture, and the patches themselves, grabbed from the window: hiding
 // a hot spot changes the window only inside its box, by a visible amount, and its edge agrees with the picture
-// beneath it. A few rows typed from the levels as they are meant to be catch a slip in the source data.
+// beneath it; no tick, once shown, covers a detail. A few rows typed from the levels as they are meant to be catch a
+// slip in the source data.
 #include "tests/visual/SortingFixture.h"
 
 #include <QImage>
@@ -281,6 +282,59 @@ TEST_F(Patches, LevelFourFramesJoinTheLowerPartOfTheDrawing) {
         EXPECT_EQ(outside, 0);
         EXPECT_GT(inside, 20) << "the frame shows something that moves";
         EXPECT_LE(double(bottom) / (2 * r.width()), 2.0) << "a seam where the frame meets the drawing";
+    }
+}
+
+int colourDistance(const QImage& a, const QImage& b, QPoint p) {
+    const QColor x = a.pixelColor(p), y = b.pixelColor(p);
+    return std::max({std::abs(x.red() - y.red()), std::abs(x.green() - y.green()), std::abs(x.blue() - y.blue())});
+}
+
+// A found difference must stay in sight: its tick lies beside the detail it marks, not across it. With every hot spot
+// found and every mark shown, no mark covers a pixel of any hot spot's detail (the pixels that change clearly when
+// that hot spot alone is hidden).
+TEST_F(Patches, NoMarkLiesAcrossADetail) {
+    for (const QString& name : differenceWindows()) {
+        SCOPED_TRACE(name.toStdString());
+        DifferenceWindow& f = shown<DifferenceWindow>(name);
+        QWidget* canvas = f.hWnd()->canvas();
+        const QStringList spots = f.level().hotSpots;
+        const auto grab = [&] { return canvas->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        const QImage all = grab();
+        std::vector<std::vector<QPoint>> details;
+        for (int k = 0; k < spots.size(); ++k) {
+            f.el(spots[k]).setVisible(false);
+            const QImage without = grab();
+            f.el(spots[k]).setVisible(true);
+            // A pixel of the detail changes with its four neighbours: an outline that the window's scaling moves by
+            // a pixel changes in a line one pixel wide, which is not part of it.
+            const QRect box = ui::pixelRect(f.el(spots[k])).intersected(canvas->rect());
+            const auto changed = [&](int x, int y) {
+                return box.contains(x, y) && colourDistance(all, without, {x, y}) > 60;
+            };
+            std::vector<QPoint> detail;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    if (changed(x, y) && changed(x - 1, y) && changed(x + 1, y) && changed(x, y - 1) &&
+                        changed(x, y + 1))
+                        detail.push_back({x, y});
+            details.push_back(detail);
+        }
+        for (const QString& spot : spots) f.el(spot).setVisible(false);
+        const QImage found = grab();
+        for (const QString& spot : spots) {
+            f.el(DifferenceLevel::firstMark(spot)).setVisible(true);
+            f.el(DifferenceLevel::secondMark(spot)).setVisible(true);
+        }
+        const QImage marked = grab();
+        for (int k = 0; k < spots.size(); ++k) {
+            int covered = 0;
+            for (const QPoint& p : details[k]) covered += colourDistance(found, marked, p) > 0 ? 1 : 0;
+            EXPECT_EQ(covered, 0) << spots[k].toStdString() << ": " << covered << " of the " << details[k].size()
+                                  << " pixels of its detail lie under a mark";
+        }
+        f.UnloadMe();
+        settle();
     }
 }
 

@@ -117,7 +117,8 @@ def fruit(left, top, width, height, recipe, ground, subject, options="pad=6") ->
 
 
 FRUITS = {
-    "Pic1": fruit(6600, 1800, 109, 113, "emoji noto 1F350", "#FFD6E0", "A pear on pink"),
+    "Pic1": fruit(6600, 1800, 109, 113, f"svg {ART}/sorting-pear.svg", "#FFD6E0",
+                  "A pear lying low on pink, to show below the watermelon in front of it", "pad=0"),
     "Pic2": fruit(8760, 1080, 109, 113, "emoji noto 1F347", "#FFF3B0", "A bunch of grapes on yellow"),
     "Pic3": fruit(6840, 1080, 109, 115, f"svg {ART}/sorting-watermelon.svg", "#CDEBFF",
                   "A watermelon with a slice, on light blue"),
