@@ -502,63 +502,56 @@ check_one() {
     [[ $info == "wav/$RATE/1/16/Signed Integer PCM" ]] || die "$f: unexpected format $info"
 }
 
-# check_folder: Sonido/ holds exactly the table's files and CREDITS.md, each file a plain PCM WAV
-# of the delivered format whose chunk sizes agree with its length. Reads the header bytes only.
+# check_folder: Sonido/ holds exactly the table's files and CREDITS.md, each file a plain PCM WAV of the
+# delivered format whose chunk sizes agree with its length (44-byte header), and every "much sound" (more=NAME)
+# is no shorter than its little sound NAME and at least as loud, over the whole sound and over its loudest
+# 0.1 s (RMS). One python3 run, no sox: CI runs it.
 check_folder() {
-    local bad=0 i f base size hex
-    # le32 N: N as 4 little-endian bytes in hex
-    le32() { printf '%02x%02x%02x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)); }
-    # "fmt " chunk of 16 bytes: PCM, 1 channel, RATE, RATE*2 bytes a second, 2-byte frames, 16 bits
-    local fmt
-    fmt=666d74201000000001000100$(le32 "$RATE")$(le32 $((RATE * 2)))02001000
-    declare -A listed=([CREDITS.md]=1)
-    for i in "${!names[@]}"; do
-        listed[${names[$i]}]=1
-        f=$out/${names[$i]}
-        if [[ ! -f $f ]]; then
-            echo "missing   ${names[$i]}" >&2
-            bad=1
-            continue
-        fi
-        size=$(stat -c %s "$f")
-        hex=$(od -An -v -t x1 -N 44 "$f" | tr -d ' \n')
-        if [[ $hex != "52494646$(le32 $((size - 8)))57415645${fmt}64617461$(le32 $((size - 44)))" ]]; then
-            echo "bad WAV   ${names[$i]} (want a 44-byte header, PCM, mono, $RATE Hz, 16-bit)" >&2
-            bad=1
-        fi
-    done
-    for f in "$out"/* "$out"/.[!.]*; do
-        [[ -e $f ]] || continue
-        base=${f##*/}
-        if [[ -z ${listed[$base]:-} ]]; then
-            echo "extra     $base" >&2
-            bad=1
-        fi
-    done
-    ((bad == 0)) || die "$out does not match $table"
-    echo "generate.sh: $out holds the ${#names[@]} files of the table, all $RATE Hz mono 16-bit PCM"
-}
-
-# check_amounts: every "much sound" (more=NAME) is no shorter than its little sound NAME and at least
-# as loud, over the whole sound and over its loudest 0.1 s. Needs python3, not sox.
-check_amounts() {
     local i kv pairs=()
     for i in "${!names[@]}"; do
         [[ ${params[$i]} == - ]] && continue
         for kv in ${params[$i]}; do
             [[ $kv == more=* ]] || continue
             [[ -n ${row_of[${kv#more=}]:-} ]] || die "${names[$i]}: more=${kv#more=} is not a row of the table"
-            pairs+=("$out/${kv#more=}" "$out/${names[$i]}")
+            pairs+=("${kv#more=}:${names[$i]}")
         done
     done
-    ((${#pairs[@]})) || return 0
-    python3 - "${pairs[@]}" <<'PY' || die "a much sound is not heard as more sound than its little sound"
-import array, math, sys, wave
+    python3 - "$out" "$RATE" "${pairs[*]}" "${names[@]}" <<'PY' || die "$out does not match $table"
+import array, math, os, struct, sys
 
-def measure(path):
-    with wave.open(path) as w:
-        rate, frames = w.getframerate(), w.readframes(w.getnframes())
-    x = array.array("h", frames)
+out, rate, names = sys.argv[1], int(sys.argv[2]), sys.argv[4:]
+pairs = [p.split(":", 1) for p in sys.argv[3].split()]
+bad = False
+
+def complain(text):
+    global bad
+    bad = True
+    print(text, file=sys.stderr)
+
+fmt = b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, rate, rate * 2, 2, 16)
+for name in names:
+    path = os.path.join(out, name)
+    if not os.path.isfile(path):
+        complain("missing   " + name)
+        continue
+    size = os.path.getsize(path)
+    with open(path, "rb") as f:
+        head = f.read(44)
+    want = b"RIFF" + struct.pack("<I", size - 8) + b"WAVE" + fmt + b"data" + struct.pack("<I", size - 44)
+    if head != want:
+        complain("bad WAV   %s (want a 44-byte header, PCM, mono, %d Hz, 16-bit)" % (name, rate))
+listed = set(names) | {"CREDITS.md"}
+for entry in sorted(os.listdir(out)):
+    if entry not in listed:
+        complain("extra     " + entry)
+if bad:
+    sys.exit(1)
+print("generate.sh: %s holds the %d files of the table, all %d Hz mono 16-bit PCM" % (out, len(names), rate))
+
+def measure(name):
+    with open(os.path.join(out, name), "rb") as f:
+        f.seek(44)
+        x = array.array("h", f.read())
     if sys.byteorder != "little":
         x.byteswap()
     sq = [v * v for v in x]
@@ -566,21 +559,21 @@ def measure(path):
     run = best = sum(sq[:win])
     for k in range(win, len(sq)):
         run += sq[k] - sq[k - win]
-        best = max(best, run)
+        if run > best:
+            best = run
     db = lambda energy, n: 10 * math.log10(max(energy, 1) / max(n, 1) / 32768**2)
     return len(x) / rate, db(sum(sq), len(sq)), db(best, min(win, len(sq)))
 
-ok = True
-args = sys.argv[1:]
-for little, much in zip(args[::2], args[1::2]):
+for little, much in pairs:
     (l_len, l_rms, l_peak), (m_len, m_rms, m_peak) = measure(little), measure(much)
-    name = lambda p: p.rsplit("/", 1)[-1]
     fine = m_len >= l_len and m_rms >= l_rms and m_peak >= l_peak
-    ok &= fine
+    bad |= not fine
     print("%s %s: %.2f s, RMS %.1f dBFS, loudest 0.1 s %.1f dBFS; %s: %.2f s, %.1f dBFS, %.1f dBFS"
-          % ("amounts  " if fine else "TOO QUIET", name(much), m_len, m_rms, m_peak,
-             name(little), l_len, l_rms, l_peak), file=sys.stdout if fine else sys.stderr)
-sys.exit(0 if ok else 1)
+          % ("amounts  " if fine else "TOO QUIET", much, m_len, m_rms, m_peak, little, l_len, l_rms, l_peak),
+          file=sys.stderr if not fine else sys.stdout)
+if bad:
+    print("a much sound is not heard as more sound than its little sound", file=sys.stderr)
+sys.exit(1 if bad else 0)
 PY
 }
 
@@ -719,7 +712,6 @@ main() {
     if ((check)); then
         read_table
         check_folder
-        check_amounts
         return
     fi
 
@@ -785,7 +777,7 @@ main() {
         fi
     done
 
-    check_amounts
+    check_folder
 
     local total_s total_b wavs=("$out"/*.wav)
     total_s=$(for i in "${!names[@]}"; do soxi -D "$out/${names[$i]}" 2>/dev/null || echo 0; done |
