@@ -446,19 +446,10 @@ WindowDesign parseDesign(const QString& source, const QString& sourceName) {
         if (trimmed.isEmpty() || trimmed.startsWith('#')) continue;
 
         if (!line.front().isSpace()) {
-            // "Kind Name" or "Kind Name(Index)" starts a window or an element.
+            // "Kind Name" starts a window or an element.
             const QStringList head = trimmed.split(' ', Qt::SkipEmptyParts);
             if (head.size() != 2) p.fail("expected: Kind Name");
-            QString name = head[1];
-            int index = -1;
-            if (name.endsWith(')')) {
-                const int open = name.indexOf('(');
-                if (open <= 0) p.fail("bad element array index: " + name);
-                index = p.number(name.mid(open + 1, name.size() - open - 2));
-                name = name.left(open);
-            }
-            for (QChar c : name)
-                if (!(c.isLetterOrNumber() || c == '_')) p.fail("bad name: " + name);
+            const QString name = p.name(head[1]);
             if (head[0] == "Window") {
                 if (haveWindow) p.fail("a design holds one window");
                 haveWindow = true;
@@ -484,7 +475,6 @@ WindowDesign parseDesign(const QString& source, const QString& sourceName) {
             ElementDesign e;
             e.name = name;
             e.kind = kind->second;
-            e.index = index;
             e.line = p.lineNo;
             applyKindDefaults(e);
             w.elements.push_back(e);

@@ -41,8 +41,7 @@ struct PictureRef {
 struct ElementDesign {
     QString name;
     Kind kind = Kind::Label;
-    int index = -1; // member number of an element array; -1 for a single element
-    int line = 0;   // line of the design file, for messages
+    int line = 0; // line of the design file, for messages
 
     int left = 0, top = 0, width = 0, height = 0; // twips
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;           // Line end points, twips

@@ -393,9 +393,7 @@ void ButtonWidget::paintEvent(QPaintEvent*) {
     if (const QImage* img = control_.picture().image()) {
         const QPoint at((r.width() - img->width()) / 2 + shift, (r.height() - img->height()) / 2 + shift);
         p.setClipRect(r.adjusted(2, 2, -2, -2));
-        if (!isEnabled()) p.setOpacity(0.35); // a way into a window that is not there yet
         p.drawImage(at, *img);
-        p.setOpacity(1.0);
         p.setClipping(false);
     }
     if (!text().isEmpty()) {

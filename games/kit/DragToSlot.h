@@ -36,10 +36,9 @@ Drop judgeDrop(const ui::Control& source, const std::vector<const ui::Control*>&
 // The first step of every right drop: the target shows the source's picture, shared, not copied.
 void takePicture(ui::Control& target, const ui::Control& source);
 
-// The sounds of a right and a wrong drop, and of the game's own buttons.
+// The sounds of a right and a wrong drop.
 inline const QString kSoundRight = QStringLiteral("Gups.wav");
 inline const QString kSoundWrong = QStringLiteral("Oou.wav");
-inline const QString kSoundClick = QStringLiteral("ClickVolver.wav");
 
 // A place of an element: Left and Top in twips.
 struct Place {

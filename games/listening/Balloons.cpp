@@ -55,7 +55,7 @@ int risen(int top, int step, int h) {
 
 BalloonWindow::BalloonWindow(const QString& name) : Form(name), level_(balloonLevel(design())) {
     kit::GameButtons buttons;
-    buttons.beforeRestartSound = [this] { el(QStringLiteral("CmdSonidoColores")).setBackColor(kColoursOff); };
+    buttons.beforeRestartSound = [this] { el(QStringLiteral("CmdSonidoColores")).setBackColor(kit::kSwitchOff); };
     kit::bindGameButtons(*this, buttons);
     on(QStringLiteral("CmdSonidoColores"), Event::Click, [this] { CmdSonidoColores_Click(); });
     on(QStringLiteral("Timer1"), Event::Timer, [this] { Timer1_Timer(); });
@@ -98,8 +98,8 @@ void BalloonWindow::GloboReventado() {
 }
 
 void BalloonWindow::CmdSonidoColores_Click() {
-    el(QStringLiteral("CmdSonidoColores")).setBackColor(kColoursOn);
-    play(QStringLiteral("ClickVolver.wav"));
+    el(QStringLiteral("CmdSonidoColores")).setBackColor(kit::kSwitchOn);
+    play(kit::kSoundClick);
     Sonido = true;
 }
 

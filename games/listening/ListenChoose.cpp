@@ -14,13 +14,6 @@ bool ChoiceLevel::accepts(const QString& picture, int number) const {
     return number >= 1 && number <= count() && accepted[number - 1].compare(picture, Qt::CaseInsensitive) == 0;
 }
 
-std::vector<int> ChoiceLevel::numbersOf(const QString& picture) const {
-    std::vector<int> out;
-    for (int k = 1; k <= count(); ++k)
-        if (accepts(picture, k)) out.push_back(k);
-    return out;
-}
-
 const ui::EngineDeclaration& choiceDeclaration() {
     using ui::FieldType;
     static const ui::EngineDeclaration declaration{QStringLiteral("ListenChoose"),
@@ -92,7 +85,7 @@ void ListenChooseWindow::LimpiarMarcas() {
 }
 
 void ListenChooseWindow::CmdSonido_Click() {
-    play(QStringLiteral("ClickVolver.wav"));
+    play(kit::kSoundClick);
     LimpiarMarcas();
     const int c = ui::draw(level_.count());
     play(level_.sounds[c - 1]);

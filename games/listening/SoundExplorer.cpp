@@ -45,7 +45,7 @@ ExplorerLevel explorerLevel(const ui::WindowDesign& design) {
 SoundExplorer::SoundExplorer(const QString& name) : Form(name), level_(explorerLevel(design())) {
     kit::GameButtons buttons;
     buttons.beforeRestartLoad = [this] {
-        el(QStringLiteral("CmdActivarSonido")).setBackColor(kNamesOff);
+        el(QStringLiteral("CmdActivarSonido")).setBackColor(kit::kSwitchOff);
         SonidoNombres = false;
     };
     kit::bindGameButtons(*this, buttons);
@@ -86,7 +86,7 @@ void SoundExplorer::Big_Click(int i) {
 void SoundExplorer::Icon_Click(int i) { play(level_.names[i]); }
 
 void SoundExplorer::CmdActivarSonido_Click() {
-    el(QStringLiteral("CmdActivarSonido")).setBackColor(kNamesOn);
+    el(QStringLiteral("CmdActivarSonido")).setBackColor(kit::kSwitchOn);
     SonidoNombres = true;
 }
 

@@ -61,7 +61,7 @@ void PatternWindow::hideTicks() {
 
 void PatternWindow::Form_Load() {
     CambioSerie = false;
-    el("SerieII").setBackColor(kSeriesOff);
+    el("SerieII").setBackColor(kSwitchOff); // "Serie 2" is a switch: off in series 1
     hideTicks();
     showAll(*this, kOptions);
     showAll(*this, kModelCells);
@@ -92,7 +92,7 @@ void PatternWindow::VerificarTermino() {
 
 void PatternWindow::SerieII_Click() {
     play(kSoundClick);
-    el("SerieII").setBackColor(kSeriesPressed);
+    el("SerieII").setBackColor(kSwitchOn);
     CambioSerie = true;
     if (!level_.extraCell.isEmpty()) el(level_.extraCell).setVisible(true);
     moveAll(*this, level_.moved, level_.places[1]);

@@ -118,7 +118,7 @@ void PaintingWindow::paint(const QString& element, PaintProperty property, ui::O
 }
 
 void PaintingWindow::Form_Load() {
-    el("CmdSonido").setBackColor(kSwitchOff);
+    el("CmdSonido").setBackColor(kit::kSwitchOff);
     SonidoBotones = false;
     for (const QString& e : level_.shownOnTimer2) el(e).setVisible(true);
     for (const QString& e : level_.shownOnTimer1) el(e).setVisible(false);
@@ -137,9 +137,9 @@ void PaintingWindow::Option_Click(const PaletteColour& c) {
 void PaintingWindow::Image_Click(const PaletteColour& c) { play(c.name); }
 
 void PaintingWindow::CmdSonido_Click() {
-    el("CmdSonido").setBackColor(kSwitchOn);
+    el("CmdSonido").setBackColor(kit::kSwitchOn);
     SonidoBotones = true;
-    play(QStringLiteral("ClickVolver.wav"));
+    play(kit::kSoundClick);
 }
 
 void PaintingWindow::Part_Click(const PaintingPart& part) {

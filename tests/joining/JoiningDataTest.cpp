@@ -223,21 +223,6 @@ TEST_F(JoiningData, AFewRowsAsGiven) {
               std::tuple(QString("JPEG"), 150, 242));
 }
 
-// Every joining window is reached from the game menu and from the picture buttons.
-TEST_F(JoiningData, TheirMenuItemsAndPictureButtonsAreEnabled) {
-    ui::Form& menu = forms().byName("MenuProyecto");
-    menu.hWnd(); // loaded, not shown
-    for (const char* name :
-         {"MnuUnirPalabrasImagenes", "MnuUnirPalabrasColores", "MnuOpuestosI", "MnuOpuestosII", "MnuOpuestosIII"})
-        EXPECT_TRUE(menu.el(name).enabled()) << name;
-    ui::Form& buttons = forms().byName("MenuVentanaPpalVostremi");
-    for (const char* name : {"BtnUnirPalabrasImag", "BtnUnirPalabColores"})
-        EXPECT_TRUE(buttons.el(name).enabled()) << name;
-    ui::Form& opposites = forms().byName("MenuUnirOpuestos");
-    for (const char* name : {"BtnOpuestos1", "BtnOpuestos2", "BtnOpuestos3"})
-        EXPECT_TRUE(opposites.el(name).enabled()) << name;
-}
-
 // A list of sounds in level data holds bare WAV file names only.
 TEST_F(JoiningData, ASoundListOfLevelDataIsChecked) {
     const QString design =

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The rising balloons: the step and its wrap, the start positions, the timer, ten pops with the colour names off
 // and on, the banner, the switch, the restart, and real clicks on a balloon's background and where two overlap.
+#include "games/kit/GameButtons.h"
 #include "games/listening/Balloons.h"
 #include "tests/listening/ListeningFixture.h"
 
@@ -79,11 +80,11 @@ TEST_F(Balloons, TenPopsCountUpAndTheLastShowsTheBannerDuringItsSound) {
             QTest::mouseClick(w.el("CmdSonidoColores").widget(), Qt::LeftButton);
             settle();
             sound.during = nullptr;
-            EXPECT_EQ(colour, std::vector<ui::OleColor>{listening::kColoursOn}); // the colour before the click
+            EXPECT_EQ(colour, std::vector<ui::OleColor>{kit::kSwitchOn}); // the colour before the click
             click(w, "CmdSonidoColores");
             EXPECT_EQ(heard(), (QStringList{"clickvolver.wav", "clickvolver.wav"}));
             EXPECT_TRUE(w.Sonido);
-            EXPECT_EQ(w.el("CmdSonidoColores").backColor(), listening::kColoursOn);
+            EXPECT_EQ(w.el("CmdSonidoColores").backColor(), kit::kSwitchOn);
         }
         QStringList banner;
         for (int i = 0; i < l.count(); ++i) {
@@ -125,7 +126,7 @@ TEST_F(Balloons, RestartStartsAgainWithTheNamesOffAndItsColourBackBeforeItsClick
     click(w, "CmdVolver");
     sound.during = nullptr;
     EXPECT_EQ(heard(), QStringList{"clickvolver.wav"});
-    EXPECT_EQ(colour, std::vector<ui::OleColor>{listening::kColoursOff});
+    EXPECT_EQ(colour, std::vector<ui::OleColor>{kit::kSwitchOff});
     EXPECT_FALSE(w.Sonido);
     EXPECT_EQ(w.Puntaje, 0);
     EXPECT_EQ(w.el("LblResultado").caption(), "");
@@ -142,7 +143,7 @@ TEST_F(Balloons, RestartStartsAgainWithTheNamesOffAndItsColourBackBeforeItsClick
     wait(1000);
     game();
     EXPECT_EQ(tops(w), startTops(w));
-    EXPECT_EQ(w.el("CmdSonidoColores").backColor(), listening::kColoursOff);
+    EXPECT_EQ(w.el("CmdSonidoColores").backColor(), kit::kSwitchOff);
     wait(200);
     EXPECT_EQ(w.el("GloboRojo").top(), 476);
 }

@@ -19,6 +19,14 @@ protected:
 
 using testing_support::element;
 
+// The numbers `picture` accepts, ascending.
+std::vector<int> numbersOf(const listening::ChoiceLevel& l, const QString& picture) {
+    std::vector<int> out;
+    for (int k = 1; k <= l.count(); ++k)
+        if (l.accepts(picture, k)) out.push_back(k);
+    return out;
+}
+
 int designIndex(const ui::WindowDesign& d, const QString& name) {
     for (size_t i = 0; i < d.elements.size(); ++i)
         if (d.elements[i].name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
@@ -40,7 +48,7 @@ TEST_F(ChoiceData, EveryNumberGoesToOnePictureAndEveryMarkLiesHiddenOverItsPictu
             EXPECT_EQ(img.kind, ui::Kind::Image);
             EXPECT_TRUE(img.visible && img.stretch && img.picture);
             EXPECT_EQ(img.borderStyle, 1);
-            const std::vector<int> accepted = l.numbersOf(picture);
+            const std::vector<int> accepted = numbersOf(l, picture);
             EXPECT_FALSE(accepted.empty());
             numbers += static_cast<int>(accepted.size());
             for (int k : accepted) {
@@ -155,7 +163,7 @@ TEST_F(ChoiceData, TheLevelsAsGiven) {
         EXPECT_EQ(d.caption, QString::fromUtf8(r.caption));
         EXPECT_EQ(l.count(), r.n);
         for (const Picture& p : r.pictures) {
-            EXPECT_EQ(l.numbersOf(p.name), p.numbers) << p.name;
+            EXPECT_EQ(numbersOf(l, p.name), p.numbers) << p.name;
             for (int k : p.numbers) EXPECT_EQ(l.sounds[k - 1].toLower(), QString(p.sound).toLower()) << k;
         }
         EXPECT_EQ(d.next, QString::fromLatin1(r.next));
@@ -208,7 +216,7 @@ TEST_F(ChoiceData, TheReaderRefusesLevelsThatCannotBePlayed) {
         "    Sounds = \"A.wav\", \"B.wav\", \"a.wav\"\n    Accepted = ImgA, ImgB, ImgA\n    Pictures = ImgA, ImgB\n"
         "    RightMarks = L1, L2\n    WrongMarks = L2, L1\n");
     const listening::ChoiceLevel l = level(good);
-    EXPECT_EQ(l.numbersOf("ImgA"), (std::vector<int>{1, 3}));
+    EXPECT_EQ(numbersOf(l, "ImgA"), (std::vector<int>{1, 3}));
     EXPECT_EQ(l.right[1], QStringList{"L2"});
     EXPECT_FALSE(l.keepNumber);
     for (const auto& [bad, good_part] : std::vector<std::pair<QString, QString>>{

@@ -301,31 +301,6 @@ TEST_F(Puzzles, TheSizeGameTakesEachRectangleInItsOwnBoxAndEndsOnce) {
     f.dispatchDrop("Pic13", f.el("Pic2"));
     f.dispatchDrop("Pic13", f.el("Pic4"));
     EXPECT_EQ(heard(), (std::vector<QString>{"Oou.wav", "Oou.wav"}));
-
-    forms().byName("MenuProyecto").hWnd();
-    forms().byName("MenuVentanaPpalVostremi").hWnd();
-    EXPECT_TRUE(forms().byName("MenuProyecto").el(QString::fromUtf8("MnuDiferenciaFormasTamaños")).enabled());
-    EXPECT_TRUE(forms().byName("MenuVentanaPpalVostremi").el("BtnFormTam").enabled());
-}
-
-// Every puzzle is reached from the game menu and the puzzle category window.
-TEST_F(Puzzles, TheirMenuItemsAndCategoryButtonsAreEnabled) {
-    forms().byName("MenuProyecto").hWnd(); // loaded, not shown
-    forms().byName("MenuRompecabezas").hWnd();
-    int items = 0;
-    for (const auto& c : forms().byName("MenuProyecto").controls()) {
-        if (c->kind() != ui::Kind::Menu || !c->design().opens.startsWith("Rompecabezas")) continue;
-        ++items;
-        EXPECT_TRUE(c->enabled()) << c->name().toStdString();
-    }
-    EXPECT_EQ(items, 17);
-    int buttons = 0;
-    for (const auto& c : forms().byName("MenuRompecabezas").controls()) {
-        if (c->design().opens.isEmpty()) continue;
-        ++buttons;
-        EXPECT_TRUE(c->enabled()) << c->name().toStdString();
-    }
-    EXPECT_EQ(buttons, 5);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ TEST(DesignReader, ReadsWindowsElementsAndTheirValues) {
                                                                  "Label Label1\n"
                                                                  "    Place = 1, 2, 3, 4\n"
                                                                  "    Font  = \"Arial\", 27.75, bold, underline\n"
-                                                                 "Menu MnuEsp(8)\n"
+                                                                 "Menu MnuEsp\n"
                                                                  "    Caption = \"\"\n"
                                                                  "Menu MnuHijo\n"
                                                                  "    Parent = MnuEsp\n"
@@ -40,7 +40,6 @@ TEST(DesignReader, ReadsWindowsElementsAndTheirValues) {
     EXPECT_EQ(label.top, 2);
     EXPECT_EQ(label.font->points, 27.75);
     EXPECT_TRUE(label.font->bold && label.font->underline && !label.font->italic);
-    EXPECT_EQ(w.elements[1].index, 8);
     EXPECT_EQ(w.elements[3].picture->height, 155);
     EXPECT_EQ(w.elements[3].borderStyle, 1); // a picture box has its sunken border unless told otherwise
     EXPECT_TRUE(w.elements[4].enabled);      // and a timer is enabled

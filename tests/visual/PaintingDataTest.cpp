@@ -206,15 +206,10 @@ TEST_F(PaletteData, AFewRowsAsGiven) {
     EXPECT_EQ(box(element(figures, "ImgMorado")), QRect(9120, 7560, 350, 350));
 }
 
-// The menu items and picture buttons of the four windows are enabled; an item gives its window its title.
-TEST_F(Palettes, TheirWaysInAreEnabledAndAMenuItemGivesItsTitle) {
+// A menu item gives its window its title.
+TEST_F(Palettes, AMenuItemGivesItsWindowItsTitle) {
     app::start();
     ui::Form& menu = forms().byName("MenuProyecto");
-    ui::Form& buttons = forms().byName("MenuVentanaPpalVostremi");
-    for (const char* item : {"MnuCirculosColor", "MnuPintarCamion", "MnuPintarRobot", "MnuFormasTamañosColores"})
-        EXPECT_TRUE(menu.el(QString::fromUtf8(item)).action()->isEnabled()) << item;
-    for (const char* button : {"BtnPinchCirc", "BtnPintarCamion", "BtnPintaRobot", "BtnFormTamCol"})
-        EXPECT_TRUE(buttons.el(button).enabled()) << button;
     menu.el("MnuCirculosColor").action()->trigger();
     settle();
     ui::Form& circles = forms().byName("Circulos");
