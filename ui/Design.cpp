@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 namespace ui {
 
@@ -377,34 +378,79 @@ const EngineDeclaration* engineDeclaration(const QString& name) {
     return it == engineDeclarations().end() ? nullptr : &it->second;
 }
 
+namespace {
+
+QString typeName(FieldType type) {
+    switch (type) {
+    case FieldType::Text: return QStringLiteral("Text");
+    case FieldType::Sound: return QStringLiteral("Sound");
+    case FieldType::Sounds: return QStringLiteral("Sounds");
+    case FieldType::Number: return QStringLiteral("Number");
+    case FieldType::Numbers: return QStringLiteral("Numbers");
+    case FieldType::Flag: return QStringLiteral("Flag");
+    case FieldType::Word: return QStringLiteral("Word");
+    case FieldType::Words: return QStringLiteral("Words");
+    case FieldType::Element: return QStringLiteral("Element");
+    case FieldType::Elements: return QStringLiteral("Elements");
+    case FieldType::Places: return QStringLiteral("Places");
+    }
+    return {};
+}
+
+// The value of `field` in `block`, or nullptr when the design leaves it out. Throws when the engine does not declare
+// the field, or declares it with a type that `reader` does not read (`readable` empty: any type).
+const FieldValue* valueOf(const EngineBlock& block, const QString& field, std::initializer_list<FieldType> readable,
+                          const char* reader) {
+    const EngineDeclaration* engine = engineDeclaration(block.name);
+    const FieldDeclaration* declared = nullptr;
+    if (engine)
+        for (const FieldDeclaration& f : engine->fields)
+            if (f.name == field) declared = &f;
+    if (!declared)
+        throw DesignError(QStringLiteral("the engine %1 declares no field %2")
+                              .arg(block.name.isEmpty() ? QStringLiteral("(none)") : block.name, field)
+                              .toStdString());
+    if (readable.size() > 0 && std::find(readable.begin(), readable.end(), declared->type) == readable.end())
+        throw DesignError(QStringLiteral("the field %1 of the engine %2 is of type %3, which %4() does not read")
+                              .arg(field, block.name, typeName(declared->type), QLatin1String(reader))
+                              .toStdString());
+    auto it = block.fields.find(field);
+    return it == block.fields.end() ? nullptr : &it->second;
+}
+
+} // namespace
+
+bool EngineBlock::has(const QString& field) const { return valueOf(*this, field, {}, "has") != nullptr; }
+
 QString EngineBlock::text(const QString& field, const QString& fallback) const {
-    auto it = fields.find(field);
-    return it == fields.end() ? fallback : it->second.text;
+    const FieldValue* v =
+        valueOf(*this, field, {FieldType::Text, FieldType::Sound, FieldType::Word, FieldType::Element}, "text");
+    return v ? v->text : fallback;
 }
 
 long long EngineBlock::number(const QString& field, long long fallback) const {
-    auto it = fields.find(field);
-    return it == fields.end() ? fallback : it->second.number;
+    const FieldValue* v = valueOf(*this, field, {FieldType::Number}, "number");
+    return v ? v->number : fallback;
 }
 
 bool EngineBlock::flag(const QString& field, bool fallback) const {
-    auto it = fields.find(field);
-    return it == fields.end() ? fallback : it->second.flag;
+    const FieldValue* v = valueOf(*this, field, {FieldType::Flag}, "flag");
+    return v ? v->flag : fallback;
 }
 
 QStringList EngineBlock::list(const QString& field) const {
-    auto it = fields.find(field);
-    return it == fields.end() ? QStringList() : it->second.list;
+    const FieldValue* v = valueOf(*this, field, {FieldType::Sounds, FieldType::Words, FieldType::Elements}, "list");
+    return v ? v->list : QStringList();
 }
 
 std::vector<long long> EngineBlock::numbers(const QString& field) const {
-    auto it = fields.find(field);
-    return it == fields.end() ? std::vector<long long>() : it->second.numbers;
+    const FieldValue* v = valueOf(*this, field, {FieldType::Numbers}, "numbers");
+    return v ? v->numbers : std::vector<long long>();
 }
 
 std::vector<std::pair<int, int>> EngineBlock::places(const QString& field) const {
-    auto it = fields.find(field);
-    return it == fields.end() ? std::vector<std::pair<int, int>>() : it->second.places;
+    const FieldValue* v = valueOf(*this, field, {FieldType::Places}, "places");
+    return v ? v->places : std::vector<std::pair<int, int>>();
 }
 
 void refuseLevel(const WindowDesign& design, const QString& what) {

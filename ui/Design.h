@@ -124,7 +124,9 @@ struct EngineBlock {
     int line = 0;
     std::map<QString, FieldValue> fields;
 
-    bool has(const QString& field) const { return fields.count(field) > 0; }
+    // Each reader throws DesignError for a field the engine does not declare, or declares with a type that the
+    // reader does not read: a misspelt name is an error, never an absent field.
+    bool has(const QString& field) const;
     // Each returns the field's value, or `fallback` when the design leaves it out.
     QString text(const QString& field, const QString& fallback = QString()) const;
     long long number(const QString& field, long long fallback = 0) const;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,6 +142,30 @@ TEST(DesignReader, RefusesMistakes) {
     }
     EXPECT_THROW(ui::parseDesign("Label A\n"), ui::DesignError);  // no window first
     EXPECT_THROW(ui::parseDesign("Window W\n"), ui::DesignError); // no client size
+}
+
+// The engine's code reads only the fields it declares, each by its type: a misspelt name is an error, not a field
+// the design left out.
+TEST(DesignReader, ReadingAFieldTheEngineDoesNotDeclareIsAnError) {
+    ui::declareEngine(
+        {"Campos", {{"Piezas", ui::FieldType::Elements, false, {}}, {"Veces", ui::FieldType::Number, false, {}}}});
+    const ui::EngineBlock data =
+        ui::parseDesign(QString::fromUtf8(kHead) + "Engine Campos\n    Piezas = A\nLabel A\n").engine;
+    EXPECT_EQ(data.list("Piezas"), QStringList{"A"});
+    EXPECT_EQ(data.number("Veces", 4), 4); // declared and left out: the fallback
+    const auto fails = [](const std::function<void()>& read, const std::string& message) {
+        try {
+            read();
+            ADD_FAILURE() << "read without an error: " << message;
+        } catch (const ui::DesignError& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    };
+    fails([&] { data.list("Pieza"); }, "the engine Campos declares no field Pieza");
+    fails([&] { data.has("piezas"); }, "the engine Campos declares no field piezas");
+    fails([&] { data.number("Vez", 4); }, "the engine Campos declares no field Vez");
+    fails([&] { data.text("Piezas"); }, "the field Piezas of the engine Campos is of type Elements");
+    fails([&] { data.list("Veces"); }, "the field Veces of the engine Campos is of type Number");
 }
 
 // A chain, a menu item or a picture button that names a window without a design is refused when the design is read,
