@@ -453,9 +453,10 @@ std::vector<std::pair<int, int>> EngineBlock::places(const QString& field) const
     return v ? v->places : std::vector<std::pair<int, int>>();
 }
 
-void refuseLevel(const WindowDesign& design, const QString& what) {
-    throw DesignError(
-        QStringLiteral("%1.form:%2: %3").arg(design.name).arg(design.engine.line).arg(what).toStdString());
+void refuseLevel(const WindowDesign& design, const QString& what, const QString& field) {
+    auto it = field.isEmpty() ? design.engine.fields.end() : design.engine.fields.find(field);
+    const int line = it == design.engine.fields.end() ? design.engine.line : it->second.line;
+    throw DesignError(QStringLiteral("%1.form:%2: %3").arg(design.name).arg(line).arg(what).toStdString());
 }
 
 QString kindName(Kind kind) {
@@ -567,6 +568,16 @@ WindowDesign parseDesign(const QString& source, const QString& sourceName) {
                 p.fail("menu parent is not a menu of this window: " + e.parent);
             }
         }
+    }
+    // Last, what the engine needs of the window as a whole: the elements its code names, and level data that fits
+    // together. Both are refused here, before any window is built from the design.
+    if (!w.engine.name.isEmpty()) {
+        const EngineDeclaration& engine = *engineDeclaration(w.engine.name);
+        p.lineNo = w.engine.line;
+        for (const QString& element : engine.elements)
+            if (!w.find(element))
+                p.fail(QStringLiteral("the engine %1 needs the element %2").arg(engine.name, element));
+        if (engine.check) engine.check(w);
     }
     return w;
 }

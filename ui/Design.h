@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -98,9 +99,18 @@ struct FieldDeclaration {
     QStringList words; // Word: the words allowed
 };
 
+struct WindowDesign;
+
 struct EngineDeclaration {
     QString name;
     std::vector<FieldDeclaration> fields;
+    // The elements the engine's code names in every window it runs: a design that lacks one is refused.
+    QStringList elements = {};
+    // What the field types cannot say: that the level data fits together (lists that run in parallel, the elements
+    // it implies). Runs when a design that names the engine is read, after its fields are checked, and refuses
+    // through refuseLevel. Engines pass the routine that builds their level from the design, so that what is
+    // checked is what the engine reads.
+    std::function<void(const WindowDesign&)> check = {};
 };
 
 // Engines declare their fields before any design that names them is read.
@@ -163,12 +173,14 @@ struct DesignError : std::runtime_error {
 };
 
 // An engine finds that the level data of `design` does not fit together (two lists of unequal length, say): the
-// error names the design's file and the line of its Engine block.
-[[noreturn]] void refuseLevel(const WindowDesign& design, const QString& what);
+// error names the design's file and the line of `field`, or of the Engine block when the design leaves the field out
+// or none is named.
+[[noreturn]] void refuseLevel(const WindowDesign& design, const QString& what, const QString& field = QString());
 
 // Parses the text of a design. Throws DesignError, naming the line, on any unknown kind or field, a malformed
 // value, a second element of the same name (letter case ignored), an Engine block that breaks its engine's
-// declaration, or a level field naming an element the window lacks.
+// declaration, a level field naming an element the window lacks, a window that lacks an element its engine names,
+// or level data that its engine's check refuses.
 WindowDesign parseDesign(const QString& text, const QString& sourceName = QString());
 
 // The embedded designs: ":/designs/<Name>/<Name>.form" and its pictures beside it. Tests add folders of their

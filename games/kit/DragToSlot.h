@@ -50,7 +50,8 @@ struct Place {
 // Steps of load routines, "Revolver" and end checks, each applied in the order of the names given.
 void showAll(ui::Form& form, const QStringList& elements);
 void clearPictures(ui::Form& form, const QStringList& targets); // each gets the empty picture
-void moveAll(ui::Form& form, const QStringList& elements, const std::vector<Place>& places); // Left, then Top
+// Left, then Top; `places` gives one place per element (std::invalid_argument otherwise, before anything moves).
+void moveAll(ui::Form& form, const QStringList& elements, const std::vector<Place>& places);
 // Looks at the elements in order and stops at the first visible one: true when none is.
 bool noneVisible(ui::Form& form, const QStringList& elements);
 

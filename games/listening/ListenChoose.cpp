@@ -26,7 +26,9 @@ const ui::EngineDeclaration& choiceDeclaration() {
                                                        {QStringLiteral("KeepNumber"), FieldType::Flag, false, {}},
                                                        {QStringLiteral("Icons"), FieldType::Elements, false, {}},
                                                        {QStringLiteral("Names"), FieldType::Sounds, false, {}},
-                                                   }};
+                                                   },
+                                                   {QStringLiteral("CmdSonido")},
+                                                   [](const ui::WindowDesign& design) { choiceLevel(design); }};
     return declaration;
 }
 
@@ -36,7 +38,7 @@ namespace {
 std::vector<QStringList> grouped(const ui::WindowDesign& design, const QStringList& list, qsizetype groups,
                                  const QString& field) {
     if (groups == 0 || list.size() % groups != 0)
-        ui::refuseLevel(design, QStringLiteral("%1 must give each picture as many marks").arg(field));
+        ui::refuseLevel(design, QStringLiteral("%1 must give each picture as many marks").arg(field), field);
     std::vector<QStringList> out;
     const qsizetype each = list.size() / groups;
     for (qsizetype g = 0; g < groups; ++g) out.push_back(list.mid(g * each, each));
@@ -58,11 +60,13 @@ ChoiceLevel choiceLevel(const ui::WindowDesign& design) {
     l.icons = data.list(QStringLiteral("Icons"));
     l.names = data.list(QStringLiteral("Names"));
     if (l.accepted.size() != l.sounds.size())
-        ui::refuseLevel(design, QStringLiteral("Accepted must name a picture per sound"));
+        ui::refuseLevel(design, QStringLiteral("Accepted must name a picture per sound"), QStringLiteral("Accepted"));
     for (const QString& picture : l.accepted)
         if (!l.pictures.contains(picture, Qt::CaseInsensitive))
-            ui::refuseLevel(design, QStringLiteral("Accepted names %1, which is not one of the Pictures").arg(picture));
-    if (l.icons.size() != l.names.size()) ui::refuseLevel(design, QStringLiteral("Icons and Names must pair up"));
+            ui::refuseLevel(design, QStringLiteral("Accepted names %1, which is not one of the Pictures").arg(picture),
+                            QStringLiteral("Accepted"));
+    if (l.icons.size() != l.names.size())
+        ui::refuseLevel(design, QStringLiteral("Icons and Names must pair up"), QStringLiteral("Names"));
     return l;
 }
 

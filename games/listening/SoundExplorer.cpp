@@ -21,7 +21,9 @@ const ui::EngineDeclaration& explorerDeclaration() {
             {QStringLiteral("Cries"), FieldType::Sounds, true, {}},
             {QStringLiteral("Names"), FieldType::Sounds, true, {}},
             {QStringLiteral("NameBeforeMessage"), FieldType::Element, false, {}},
-        }};
+        },
+        {QStringLiteral("CmdActivarSonido"), QStringLiteral("LblMensaje")},
+        [](const ui::WindowDesign& design) { explorerLevel(design); }};
     return declaration;
 }
 
@@ -35,10 +37,19 @@ ExplorerLevel explorerLevel(const ui::WindowDesign& design) {
     l.cries = data.list(QStringLiteral("Cries"));
     l.names = data.list(QStringLiteral("Names"));
     l.nameBeforeMessage = data.text(QStringLiteral("NameBeforeMessage"));
-    for (const QStringList* list : {&l.bigPictures, &l.labels, &l.icons, &l.cries, &l.names})
-        if (list->size() != l.pictures.size())
-            ui::refuseLevel(design, QStringLiteral("every animal needs a picture, a big picture, a label, an icon, "
-                                                   "a cry and a name"));
+    for (const QString& field : {QStringLiteral("BigPictures"), QStringLiteral("Labels"), QStringLiteral("Icons"),
+                                 QStringLiteral("Cries"), QStringLiteral("Names")})
+        if (data.list(field).size() != l.pictures.size())
+            ui::refuseLevel(design,
+                            QStringLiteral("every animal needs a picture, a big picture, a label, an icon, a cry and a "
+                                           "name: %1 has %2 for %3 Pictures")
+                                .arg(field)
+                                .arg(data.list(field).size())
+                                .arg(l.pictures.size()),
+                            field);
+    if (!l.nameBeforeMessage.isEmpty() && !l.pictures.contains(l.nameBeforeMessage, Qt::CaseInsensitive))
+        ui::refuseLevel(design, QStringLiteral("NameBeforeMessage must be one of the Pictures"),
+                        QStringLiteral("NameBeforeMessage"));
     return l;
 }
 

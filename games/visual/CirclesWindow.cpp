@@ -14,7 +14,13 @@ using kit::play;
 using ui::Event;
 
 const ui::EngineDeclaration& circlesDeclaration() {
-    static const ui::EngineDeclaration declaration{QStringLiteral("Circles"), {}};
+    static const ui::EngineDeclaration declaration = [] {
+        ui::EngineDeclaration d{QStringLiteral("Circles"), {}};
+        d.elements = QStringList{"Timer1",    "CmdComenzar",     "CmdRapido",       "CmdLento",      "TxtPuntaje",
+                                 "TxtTiempo", "TxtPuntajeFinal", "LblPuntajeFinal", "PicCircNormal", "PicCircColor"};
+        for (int k = 1; k <= CirclesWindow::kCircles; ++k) d.elements << CirclesWindow::circle(k);
+        return d;
+    }();
     return declaration;
 }
 

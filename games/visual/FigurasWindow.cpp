@@ -10,7 +10,12 @@ using kit::play;
 using ui::Event;
 
 const ui::EngineDeclaration& shapesDeclaration() {
-    static const ui::EngineDeclaration declaration{QStringLiteral("Shapes"), {}};
+    static const ui::EngineDeclaration declaration = [] {
+        ui::EngineDeclaration d{QStringLiteral("Shapes"), {}};
+        d.elements = QStringList{QStringLiteral("ShpFigura"), QStringLiteral("CmdActivarSonido")};
+        for (const FigureOption& o : figureOptions()) d.elements << o.option << o.image;
+        return d;
+    }();
     return declaration;
 }
 

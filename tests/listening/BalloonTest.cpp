@@ -163,4 +163,40 @@ TEST_F(Balloons, WhereTwoBalloonsOverlapTheEarlierInTheTableTakesTheClick) {
     EXPECT_EQ(w.el("LblResultado").caption(), "2");
 }
 
+// Level data that does not fit together is refused when the design is read, naming the line at fault: ten
+// balloons, as many as the pops that win.
+TEST_F(Balloons, TheReaderRefusesLevelsThatDoNotFitTogether) {
+    QStringList balloons, columns, steps, colours;
+    for (int i = 1; i <= 10; ++i) {
+        balloons << QStringLiteral("G%1").arg(i);
+        columns << QString::number(70 * i);
+        steps << QString::number(10 + i);
+        colours << QStringLiteral("\"C%1.wav\"").arg(i);
+    }
+    QString good =
+        QStringLiteral("Window Prueba\n"
+                       "    ClientSize = 3000, 3000\n"
+                       "Engine Balloons\n"
+                       "    Balloons  = %1\n"
+                       "    Columns   = %2\n"
+                       "    Steps     = %3\n"
+                       "    Colours   = %4\n"
+                       "    TickOrder = %1\n"
+                       "    StartTop  = 500\n"
+                       "CommandButton CmdSonidoColores\nTimer Timer1\nLabel LblGanador\nLabel LblResultado\n")
+            .arg(balloons.join(", "), columns.join(", "), steps.join(", "), colours.join(", "));
+    for (const QString& b : balloons) good += QStringLiteral("Image %1\n").arg(b);
+    testing_support::expectRefusals(
+        good,
+        {
+            {"Balloons  = G1, ", "Balloons  = ", "Prueba.form:4: Balloons must name at least 10, the pops that win"},
+            {"Columns   = 70, ", "Columns   = ", "Prueba.form:5: Columns must give each balloon its column"},
+            {"Steps     = 11, ", "Steps     = 11, 11, ", "Prueba.form:6: Steps must give each balloon its step"},
+            {"\"C1.wav\", ", "", "Prueba.form:7: Colours must give each balloon its colour"},
+            {"TickOrder = G1, G2,", "TickOrder = G1, G1,", "Prueba.form:8: TickOrder must name each balloon once: G1"},
+            {"TickOrder = G1, ", "TickOrder = ", "Prueba.form:8: TickOrder must name each balloon once"},
+            {"Timer Timer1", "Timer Reloj", "Prueba.form:3: the engine Balloons needs the element Timer1"},
+        });
+}
+
 } // namespace

@@ -204,33 +204,37 @@ TEST_F(ChoiceData, TheLevelsAsGiven) {
 }
 
 TEST_F(ChoiceData, TheReaderRefusesLevelsThatCannotBePlayed) {
-    const QString head = QStringLiteral(
-        "Window Prueba\n    ClientSize = 3000, 3000\n"
-        "Image ImgA\n    Place = 0, 0, 100, 100\nImage ImgB\n    Place = 200, 0, 100, 100\n"
-        "Line L1\n    Points = 0, 0, 1, 1\nLine L2\n    Points = 0, 0, 1, 1\nLine L3\n    Points = 0, 0, 1, 1\n"
-        "Engine ListenChoose\n");
-    const auto level = [&head](const QString& fields) {
-        return listening::choiceLevel(ui::parseDesign(head + fields, QStringLiteral("Prueba.form")));
-    };
     const QString good = QStringLiteral(
-        "    Sounds = \"A.wav\", \"B.wav\", \"a.wav\"\n    Accepted = ImgA, ImgB, ImgA\n    Pictures = ImgA, ImgB\n"
-        "    RightMarks = L1, L2\n    WrongMarks = L2, L1\n");
-    const listening::ChoiceLevel l = level(good);
+        "Window Prueba\n    ClientSize = 3000, 3000\n"
+        "Engine ListenChoose\n"
+        "    Sounds     = \"A.wav\", \"B.wav\", \"a.wav\"\n"
+        "    Accepted   = ImgA, ImgB, ImgA\n"
+        "    Pictures   = ImgA, ImgB\n"
+        "    RightMarks = L1, L2\n"
+        "    WrongMarks = L2, L1\n"
+        "    Icons      = ImgA\n"
+        "    Names      = \"PA.wav\"\n"
+        "CommandButton CmdSonido\n"
+        "Image ImgA\n    Place = 0, 0, 100, 100\nImage ImgB\n    Place = 200, 0, 100, 100\n"
+        "Line L1\n    Points = 0, 0, 1, 1\nLine L2\n    Points = 0, 0, 1, 1\nLine L3\n    Points = 0, 0, 1, 1\n");
+    const listening::ChoiceLevel l = listening::choiceLevel(ui::parseDesign(good));
     EXPECT_EQ(numbersOf(l, "ImgA"), (std::vector<int>{1, 3}));
     EXPECT_EQ(l.right[1], QStringList{"L2"});
     EXPECT_FALSE(l.keepNumber);
-    for (const auto& [bad, good_part] : std::vector<std::pair<QString, QString>>{
-             {"RightMarks = L1, L2, L3", "RightMarks = L1, L2"},           // three marks for two pictures
-             {"Accepted = ImgA, ImgB, L3", "Accepted = ImgA, ImgB, ImgA"}, // a number for a line
-             {"Accepted = ImgA, ImgB", "Accepted = ImgA, ImgB, ImgA"},     // a sound without its picture
-             {"Sounds = \"A.wav\", \"x/B.wav\", \"a.wav\"", "Sounds = \"A.wav\", \"B.wav\", \"a.wav\""},
-             {"Sounds = \"A.wav\", B.wav, \"a.wav\"", "Sounds = \"A.wav\", \"B.wav\", \"a.wav\""},
-         }) {
-        QString fields = good;
-        ASSERT_TRUE(fields.contains(good_part));
-        fields.replace(good_part, bad);
-        EXPECT_THROW(level(fields), ui::DesignError) << bad.toStdString();
-    }
+    testing_support::expectRefusals(
+        good, {
+                  {"RightMarks = L1, L2", "RightMarks = L1, L2, L3",
+                   "Prueba.form:7: RightMarks must give each picture as many marks"},
+                  {"Accepted   = ImgA, ImgB, ImgA", "Accepted = ImgA, ImgB, L3",
+                   "Prueba.form:5: Accepted names L3, which is not one of the Pictures"},
+                  {"Accepted   = ImgA, ImgB, ImgA", "Accepted = ImgA, ImgB",
+                   "Prueba.form:5: Accepted must name a picture per sound"},
+                  {"\"B.wav\"", "\"x/B.wav\"", "Prueba.form:4: a sound is the bare name of a WAV file"},
+                  {"\"B.wav\"", "B.wav", "Prueba.form:4: expected a quoted text"},
+                  {"\"PA.wav\"", "\"PA.wav\", \"PB.wav\"", "Prueba.form:10: Icons and Names must pair up"},
+                  {"CommandButton CmdSonido", "CommandButton CmdOtro",
+                   "Prueba.form:3: the engine ListenChoose needs the element CmdSonido"},
+              });
 }
 
 } // namespace

@@ -183,4 +183,34 @@ TEST_F(Explorer, StackingDecidesWhatAClickReaches) {
     EXPECT_EQ(heard(), QStringList{"buho.wav"});
 }
 
+// Level data that does not fit together is refused when the design is read, naming the line at fault.
+TEST_F(Explorer, TheReaderRefusesLevelsThatDoNotFitTogether) {
+    const QString good = QStringLiteral("Window Prueba\n"
+                                        "    ClientSize = 3000, 3000\n"
+                                        "Engine SoundExplorer\n"
+                                        "    Pictures    = ImgLeon, ImgGato\n"
+                                        "    BigPictures = ImgLeonGrande, ImgGatoGrande\n"
+                                        "    Labels      = LblLeon, LblGato\n"
+                                        "    Icons       = ImgPLeon, ImgPGato\n"
+                                        "    Cries       = \"Leon3.wav\", \"Gato.wav\"\n"
+                                        "    Names       = \"PLeon.wav\", \"PGato.wav\"\n"
+                                        "    NameBeforeMessage = ImgGato\n"
+                                        "CommandButton CmdActivarSonido\nLabel LblMensaje\n"
+                                        "Image ImgLeon\nImage ImgGato\nImage ImgLeonGrande\nImage ImgGatoGrande\n"
+                                        "Label LblLeon\nLabel LblGato\nImage ImgPLeon\nImage ImgPGato\n");
+    testing_support::expectRefusals(
+        good, {
+                  {"Labels      = LblLeon, LblGato", "Labels = LblLeon",
+                   "Prueba.form:6: every animal needs a picture, a big picture, a label, an icon, a cry and a name: "
+                   "Labels has 1 for 2 Pictures"},
+                  {"\"Gato.wav\"", "\"Gato.wav\", \"Gato.wav\"", "Prueba.form:8: every animal needs"},
+                  {"Pictures    = ImgLeon, ImgGato", "Pictures = ImgLeon, ImgGato, ImgPGato",
+                   "Prueba.form:5: every animal needs"},
+                  {"NameBeforeMessage = ImgGato", "NameBeforeMessage = ImgPGato",
+                   "Prueba.form:10: NameBeforeMessage must be one of the Pictures"},
+                  {"Label LblMensaje", "Label LblMje",
+                   "Prueba.form:3: the engine SoundExplorer needs the element LblMensaje"},
+              });
+}
+
 } // namespace

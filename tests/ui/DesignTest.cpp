@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -142,6 +143,31 @@ TEST(DesignReader, RefusesMistakes) {
     }
     EXPECT_THROW(ui::parseDesign("Label A\n"), ui::DesignError);  // no window first
     EXPECT_THROW(ui::parseDesign("Window W\n"), ui::DesignError); // no client size
+}
+
+// An engine names the elements every window of it has, and checks that its level data fits together; both refuse the
+// design when it is read, naming its file and line.
+TEST(DesignReader, RefusesWhatTheEngineCannotRun) {
+    ui::EngineDeclaration pairs{"Pares", {{"Piezas", ui::FieldType::Elements, true, {}}}, {"Marcador"}};
+    pairs.check = [](const ui::WindowDesign& d) {
+        if (d.engine.list("Piezas").size() % 2 != 0) ui::refuseLevel(d, "Piezas lists pairs", "Piezas");
+    };
+    ui::declareEngine(pairs);
+    const QString good =
+        QString::fromUtf8(kHead) + "Engine Pares\n    Piezas = A, B\nLabel A\nLabel B\nLabel Marcador\n";
+    EXPECT_EQ(ui::parseDesign(good).engine.list("Piezas"), (QStringList{"A", "B"}));
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Label Marcador\n", "", "W.form:3: the engine Pares needs the element Marcador"},
+        {"Piezas = A, B", "Piezas = A", "W.form:4: Piezas lists pairs"},
+    };
+    for (const auto& [from, to, message] : cases) {
+        try {
+            ui::parseDesign(QString(good).replace(from, to), "W.form");
+            ADD_FAILURE() << "accepted: " << to;
+        } catch (const ui::DesignError& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    }
 }
 
 // The engine's code reads only the fields it declares, each by its type: a misspelt name is an error, not a field
