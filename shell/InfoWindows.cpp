@@ -10,7 +10,7 @@ InfoWindow::InfoWindow(const QString& name) : Form(name) {
 }
 
 void InfoWindow::CmdAceptar_Click() {
-    kit::play(QStringLiteral("ClickSalir.wav"));
+    kit::play(kit::kSoundExit);
     UnloadMe();
 }
 

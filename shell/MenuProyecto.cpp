@@ -20,13 +20,6 @@ MenuProyecto::MenuProyecto() : Form(QStringLiteral("MenuProyecto")) {
             on(e.name, Event::Click, [this, target = e.opens, title = e.title] { AbrirJuego(target, title); });
 }
 
-void MenuProyecto::prepare() {
-    // Items whose game is not part of the program yet are shown disabled.
-    for (const ui::ElementDesign& e : design().elements)
-        if (e.kind == ui::Kind::Menu && !e.opens.isEmpty() && !ui::Forms::instance().known(e.opens))
-            el(e.name).setEnabled(false);
-}
-
 void MenuProyecto::AbrirJuego(const QString& target, const QString& title) {
     ui::Form& game = kit::window(target);
     game.setCaption(title + Nombre + QStringLiteral(" "));
@@ -55,12 +48,12 @@ int MenuProyecto::ColorearMenu(ui::menu::WindowHandle window, ui::OleColor color
 void MenuProyecto::SonidoBienvenida() { kit::play(QStringLiteral("VaritaMagica.wav")); }
 
 void MenuProyecto::CmdComenzar1_Click() {
-    kit::play(QStringLiteral("ClickPen.wav"));
+    kit::play(kit::kSoundOpen);
     kit::window(QStringLiteral("MenuVentanaPpalVostremi")).Show();
 }
 
 void MenuProyecto::MnuFinalizar_Click() {
-    kit::play(QStringLiteral("ClickSalir.wav"));
+    kit::play(kit::kSoundExit);
     ui::Forms::instance().End();
 }
 

@@ -15,9 +15,6 @@ public:
     // The subtitle, appended to the captions that the game menu sets and shown in the about window.
     QString Nombre;
 
-protected:
-    void prepare() override;
-
 private:
     void AbrirJuego(const QString& target, const QString& title); // the three steps of every game item
     int ColorearMenu(ui::menu::WindowHandle hWnd, ui::OleColor color, bool applyToSubMenus);

@@ -11,18 +11,11 @@ PictureButtonWindow::PictureButtonWindow(const QString& name) : Form(name) {
     for (const ui::ElementDesign& e : design().elements) {
         if (e.kind != ui::Kind::CommandButton || e.opens.isEmpty()) continue;
         on(e.name, ui::Event::Click, [target = e.opens] {
-            kit::play(QStringLiteral("ClickPen.wav"));
+            kit::play(kit::kSoundOpen);
             kit::window(target).Show();
         });
     }
     kit::bindExitButton(*this);
-}
-
-void PictureButtonWindow::prepare() {
-    // A button whose window is not part of the program yet is shown disabled.
-    for (const ui::ElementDesign& e : design().elements)
-        if (e.kind == ui::Kind::CommandButton && !e.opens.isEmpty() && !ui::Forms::instance().known(e.opens))
-            el(e.name).setEnabled(false);
 }
 
 } // namespace shell

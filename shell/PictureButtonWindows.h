@@ -11,9 +11,6 @@ namespace shell {
 class PictureButtonWindow : public ui::Form {
 public:
     explicit PictureButtonWindow(const QString& name);
-
-protected:
-    void prepare() override;
 };
 
 } // namespace shell

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 namespace ui {
 
@@ -377,39 +378,85 @@ const EngineDeclaration* engineDeclaration(const QString& name) {
     return it == engineDeclarations().end() ? nullptr : &it->second;
 }
 
+namespace {
+
+QString typeName(FieldType type) {
+    switch (type) {
+    case FieldType::Text: return QStringLiteral("Text");
+    case FieldType::Sound: return QStringLiteral("Sound");
+    case FieldType::Sounds: return QStringLiteral("Sounds");
+    case FieldType::Number: return QStringLiteral("Number");
+    case FieldType::Numbers: return QStringLiteral("Numbers");
+    case FieldType::Flag: return QStringLiteral("Flag");
+    case FieldType::Word: return QStringLiteral("Word");
+    case FieldType::Words: return QStringLiteral("Words");
+    case FieldType::Element: return QStringLiteral("Element");
+    case FieldType::Elements: return QStringLiteral("Elements");
+    case FieldType::Places: return QStringLiteral("Places");
+    }
+    return {};
+}
+
+// The value of `field` in `block`, or nullptr when the design leaves it out. Throws when the engine does not declare
+// the field, or declares it with a type that `reader` does not read (`readable` empty: any type).
+const FieldValue* valueOf(const EngineBlock& block, const QString& field, std::initializer_list<FieldType> readable,
+                          const char* reader) {
+    const EngineDeclaration* engine = engineDeclaration(block.name);
+    const FieldDeclaration* declared = nullptr;
+    if (engine)
+        for (const FieldDeclaration& f : engine->fields)
+            if (f.name == field) declared = &f;
+    if (!declared)
+        throw DesignError(QStringLiteral("the engine %1 declares no field %2")
+                              .arg(block.name.isEmpty() ? QStringLiteral("(none)") : block.name, field)
+                              .toStdString());
+    if (readable.size() > 0 && std::find(readable.begin(), readable.end(), declared->type) == readable.end())
+        throw DesignError(QStringLiteral("the field %1 of the engine %2 is of type %3, which %4() does not read")
+                              .arg(field, block.name, typeName(declared->type), QLatin1String(reader))
+                              .toStdString());
+    auto it = block.fields.find(field);
+    return it == block.fields.end() ? nullptr : &it->second;
+}
+
+} // namespace
+
+bool EngineBlock::has(const QString& field) const { return valueOf(*this, field, {}, "has") != nullptr; }
+
 QString EngineBlock::text(const QString& field, const QString& fallback) const {
-    auto it = fields.find(field);
-    return it == fields.end() ? fallback : it->second.text;
+    const FieldValue* v =
+        valueOf(*this, field, {FieldType::Text, FieldType::Sound, FieldType::Word, FieldType::Element}, "text");
+    return v ? v->text : fallback;
 }
 
 long long EngineBlock::number(const QString& field, long long fallback) const {
-    auto it = fields.find(field);
-    return it == fields.end() ? fallback : it->second.number;
+    const FieldValue* v = valueOf(*this, field, {FieldType::Number}, "number");
+    return v ? v->number : fallback;
 }
 
 bool EngineBlock::flag(const QString& field, bool fallback) const {
-    auto it = fields.find(field);
-    return it == fields.end() ? fallback : it->second.flag;
+    const FieldValue* v = valueOf(*this, field, {FieldType::Flag}, "flag");
+    return v ? v->flag : fallback;
 }
 
 QStringList EngineBlock::list(const QString& field) const {
-    auto it = fields.find(field);
-    return it == fields.end() ? QStringList() : it->second.list;
+    const FieldValue* v = valueOf(*this, field, {FieldType::Sounds, FieldType::Words, FieldType::Elements}, "list");
+    return v ? v->list : QStringList();
 }
 
 std::vector<long long> EngineBlock::numbers(const QString& field) const {
-    auto it = fields.find(field);
-    return it == fields.end() ? std::vector<long long>() : it->second.numbers;
+    const FieldValue* v = valueOf(*this, field, {FieldType::Numbers}, "numbers");
+    return v ? v->numbers : std::vector<long long>();
 }
 
 std::vector<std::pair<int, int>> EngineBlock::places(const QString& field) const {
-    auto it = fields.find(field);
-    return it == fields.end() ? std::vector<std::pair<int, int>>() : it->second.places;
+    const FieldValue* v = valueOf(*this, field, {FieldType::Places}, "places");
+    return v ? v->places : std::vector<std::pair<int, int>>();
 }
 
-void refuseLevel(const WindowDesign& design, const QString& what) {
-    throw DesignError(
-        QStringLiteral("%1.form:%2: %3").arg(design.name).arg(design.engine.line).arg(what).toStdString());
+void refuseLevel(const WindowDesign& design, const QString& what, const QString& field) {
+    auto it = field.isEmpty() ? design.engine.fields.end() : design.engine.fields.find(field);
+    const int line = it == design.engine.fields.end() ? design.engine.line : it->second.line;
+    throw DesignError(QStringLiteral("%1.form:%2: %3").arg(design.name).arg(line).arg(what).toStdString());
 }
 
 QString kindName(Kind kind) {
@@ -446,19 +493,10 @@ WindowDesign parseDesign(const QString& source, const QString& sourceName) {
         if (trimmed.isEmpty() || trimmed.startsWith('#')) continue;
 
         if (!line.front().isSpace()) {
-            // "Kind Name" or "Kind Name(Index)" starts a window or an element.
+            // "Kind Name" starts a window or an element.
             const QStringList head = trimmed.split(' ', Qt::SkipEmptyParts);
             if (head.size() != 2) p.fail("expected: Kind Name");
-            QString name = head[1];
-            int index = -1;
-            if (name.endsWith(')')) {
-                const int open = name.indexOf('(');
-                if (open <= 0) p.fail("bad element array index: " + name);
-                index = p.number(name.mid(open + 1, name.size() - open - 2));
-                name = name.left(open);
-            }
-            for (QChar c : name)
-                if (!(c.isLetterOrNumber() || c == '_')) p.fail("bad name: " + name);
+            const QString name = p.name(head[1]);
             if (head[0] == "Window") {
                 if (haveWindow) p.fail("a design holds one window");
                 haveWindow = true;
@@ -484,7 +522,6 @@ WindowDesign parseDesign(const QString& source, const QString& sourceName) {
             ElementDesign e;
             e.name = name;
             e.kind = kind->second;
-            e.index = index;
             e.line = p.lineNo;
             applyKindDefaults(e);
             w.elements.push_back(e);
@@ -531,6 +568,16 @@ WindowDesign parseDesign(const QString& source, const QString& sourceName) {
                 p.fail("menu parent is not a menu of this window: " + e.parent);
             }
         }
+    }
+    // Last, what the engine needs of the window as a whole: the elements its code names, and level data that fits
+    // together. Both are refused here, before any window is built from the design.
+    if (!w.engine.name.isEmpty()) {
+        const EngineDeclaration& engine = *engineDeclaration(w.engine.name);
+        p.lineNo = w.engine.line;
+        for (const QString& element : engine.elements)
+            if (!w.find(element))
+                p.fail(QStringLiteral("the engine %1 needs the element %2").arg(engine.name, element));
+        if (engine.check) engine.check(w);
     }
     return w;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -41,8 +42,7 @@ struct PictureRef {
 struct ElementDesign {
     QString name;
     Kind kind = Kind::Label;
-    int index = -1; // member number of an element array; -1 for a single element
-    int line = 0;   // line of the design file, for messages
+    int line = 0; // line of the design file, for messages
 
     int left = 0, top = 0, width = 0, height = 0; // twips
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;           // Line end points, twips
@@ -99,9 +99,18 @@ struct FieldDeclaration {
     QStringList words; // Word: the words allowed
 };
 
+struct WindowDesign;
+
 struct EngineDeclaration {
     QString name;
     std::vector<FieldDeclaration> fields;
+    // The elements the engine's code names in every window it runs: a design that lacks one is refused.
+    QStringList elements = {};
+    // What the field types cannot say: that the level data fits together (lists that run in parallel, the elements
+    // it implies). Runs when a design that names the engine is read, after its fields are checked, and refuses
+    // through refuseLevel. Engines pass the routine that builds their level from the design, so that what is
+    // checked is what the engine reads.
+    std::function<void(const WindowDesign&)> check = {};
 };
 
 // Engines declare their fields before any design that names them is read.
@@ -125,7 +134,9 @@ struct EngineBlock {
     int line = 0;
     std::map<QString, FieldValue> fields;
 
-    bool has(const QString& field) const { return fields.count(field) > 0; }
+    // Each reader throws DesignError for a field the engine does not declare, or declares with a type that the
+    // reader does not read: a misspelt name is an error, never an absent field.
+    bool has(const QString& field) const;
     // Each returns the field's value, or `fallback` when the design leaves it out.
     QString text(const QString& field, const QString& fallback = QString()) const;
     long long number(const QString& field, long long fallback = 0) const;
@@ -162,12 +173,14 @@ struct DesignError : std::runtime_error {
 };
 
 // An engine finds that the level data of `design` does not fit together (two lists of unequal length, say): the
-// error names the design's file and the line of its Engine block.
-[[noreturn]] void refuseLevel(const WindowDesign& design, const QString& what);
+// error names the design's file and the line of `field`, or of the Engine block when the design leaves the field out
+// or none is named.
+[[noreturn]] void refuseLevel(const WindowDesign& design, const QString& what, const QString& field = QString());
 
 // Parses the text of a design. Throws DesignError, naming the line, on any unknown kind or field, a malformed
 // value, a second element of the same name (letter case ignored), an Engine block that breaks its engine's
-// declaration, or a level field naming an element the window lacks.
+// declaration, a level field naming an element the window lacks, a window that lacks an element its engine names,
+// or level data that its engine's check refuses.
 WindowDesign parseDesign(const QString& text, const QString& sourceName = QString());
 
 // The embedded designs: ":/designs/<Name>/<Name>.form" and its pictures beside it. Tests add folders of their

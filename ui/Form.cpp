@@ -196,7 +196,6 @@ void Form::load() {
     // Timers enabled in the design count from now; none can tick before the running handler returns.
     for (const auto& c : controls_)
         if (c->timer_) c->restartTimer();
-    prepare();
     Form_Load();
 }
 

@@ -138,9 +138,6 @@ public:
     void UnloadMe();                  // close this window; the last step of a handler
     Control& el(const QString& name); // loads the window if needed
     virtual void Form_Load() {}       // the load routine; handlers may call it again as an ordinary routine
-    // Runs once per load, after the design is built and before the load routine: for what the program itself
-    // adjusts (such as disabling the way into a window not yet part of it), never for game state.
-    virtual void prepare() {}
 
     bool isLoaded() const { return window_ != nullptr; }
     bool isShown() const;

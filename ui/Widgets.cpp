@@ -93,38 +93,34 @@ QRect pixelRect(const Control& c) {
                  twipsToPixels(c.heightTwips()));
 }
 
-void drawSunkenEdge(QPainter& p, const QRect& r) {
+namespace {
+// Two rings one pixel wide, the outer and the inner, each with a colour for its top and left sides and one for its
+// bottom and right sides.
+void drawEdge(QPainter& p, const QRect& r, QPalette::ColorRole outerTopLeft, QPalette::ColorRole outerBottomRight,
+              QPalette::ColorRole innerTopLeft, QPalette::ColorRole innerBottomRight) {
     const QPalette pal = QApplication::palette();
     const int x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
-    p.setPen(pal.color(QPalette::Dark));
+    p.setPen(pal.color(outerTopLeft));
     p.drawLine(x0, y0, x1 - 1, y0);
     p.drawLine(x0, y0, x0, y1 - 1);
-    p.setPen(pal.color(QPalette::Light));
+    p.setPen(pal.color(outerBottomRight));
     p.drawLine(x0, y1, x1, y1);
     p.drawLine(x1, y0, x1, y1);
-    p.setPen(pal.color(QPalette::Shadow));
+    p.setPen(pal.color(innerTopLeft));
     p.drawLine(x0 + 1, y0 + 1, x1 - 2, y0 + 1);
     p.drawLine(x0 + 1, y0 + 1, x0 + 1, y1 - 2);
-    p.setPen(pal.color(QPalette::Midlight));
+    p.setPen(pal.color(innerBottomRight));
     p.drawLine(x0 + 1, y1 - 1, x1 - 1, y1 - 1);
     p.drawLine(x1 - 1, y0 + 1, x1 - 1, y1 - 1);
 }
+} // namespace
+
+void drawSunkenEdge(QPainter& p, const QRect& r) {
+    drawEdge(p, r, QPalette::Dark, QPalette::Light, QPalette::Shadow, QPalette::Midlight);
+}
 
 void drawRaisedEdge(QPainter& p, const QRect& r) {
-    const QPalette pal = QApplication::palette();
-    const int x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
-    p.setPen(pal.color(QPalette::Light));
-    p.drawLine(x0, y0, x1 - 1, y0);
-    p.drawLine(x0, y0, x0, y1 - 1);
-    p.setPen(pal.color(QPalette::Shadow));
-    p.drawLine(x0, y1, x1, y1);
-    p.drawLine(x1, y0, x1, y1);
-    p.setPen(pal.color(QPalette::Midlight));
-    p.drawLine(x0 + 1, y0 + 1, x1 - 2, y0 + 1);
-    p.drawLine(x0 + 1, y0 + 1, x0 + 1, y1 - 2);
-    p.setPen(pal.color(QPalette::Dark));
-    p.drawLine(x0 + 1, y1 - 1, x1 - 1, y1 - 1);
-    p.drawLine(x1 - 1, y0 + 1, x1 - 1, y1 - 1);
+    drawEdge(p, r, QPalette::Light, QPalette::Shadow, QPalette::Midlight, QPalette::Dark);
 }
 
 void paintGraphical(QPainter& p, const Control& c) {
@@ -421,9 +417,7 @@ void ButtonWidget::paintEvent(QPaintEvent*) {
     if (const QImage* img = control_.picture().image()) {
         const QPoint at((r.width() - img->width()) / 2 + shift, (r.height() - img->height()) / 2 + shift);
         p.setClipRect(r.adjusted(2, 2, -2, -2));
-        if (!isEnabled()) p.setOpacity(0.35); // a way into a window that is not there yet
         p.drawImage(at, *img);
-        p.setOpacity(1.0);
         p.setClipping(false);
     }
     if (!text().isEmpty()) {

@@ -21,7 +21,9 @@ const ui::EngineDeclaration& engineDeclaration() {
                                                        {QStringLiteral("Words"), FieldType::Sounds, true, {}},
                                                        {QStringLiteral("EndSound"), FieldType::Sound, true, {}},
                                                        {QStringLiteral("Tick"), FieldType::Elements, false, {}},
-                                                   }};
+                                                   },
+                                                   {},
+                                                   [](const ui::WindowDesign& design) { joiningLevel(design); }};
     return declaration;
 }
 
@@ -33,10 +35,30 @@ JoiningLevel joiningLevel(const ui::WindowDesign& design) {
     const QStringList lines = data.list(QStringLiteral("Lines"));
     const QStringList speakers = data.list(QStringLiteral("Speakers"));
     const QStringList words = data.list(QStringLiteral("Words"));
-    if (partners.size() != items.size() || highlights.size() != items.size() || lines.size() != items.size())
-        ui::refuseLevel(design, QStringLiteral("Items, Partners, Highlights and Lines must be as long as each other"));
+    for (const QString& field : {QStringLiteral("Partners"), QStringLiteral("Highlights"), QStringLiteral("Lines")})
+        if (data.list(field).size() != items.size())
+            ui::refuseLevel(
+                design, QStringLiteral("Items, Partners, Highlights and Lines must be as long as each other"), field);
     if (words.size() != speakers.size())
-        ui::refuseLevel(design, QStringLiteral("Speakers and Words must be as long as each other"));
+        ui::refuseLevel(design, QStringLiteral("Speakers and Words must be as long as each other"),
+                        QStringLiteral("Words"));
+    // Two items join when each is the other's partner; their pair line is one.
+    const auto row = [&items](const QString& item) {
+        for (int k = 0; k < items.size(); ++k)
+            if (items[k].compare(item, Qt::CaseInsensitive) == 0) return k;
+        return -1;
+    };
+    for (int k = 0; k < items.size(); ++k)
+        if (row(items[k]) != k) ui::refuseLevel(design, QStringLiteral("Items names %1 twice").arg(items[k]), "Items");
+    for (int k = 0; k < items.size(); ++k) {
+        const int j = row(partners[k]);
+        if (j < 0 || j == k || partners[j].compare(items[k], Qt::CaseInsensitive) != 0 ||
+            lines[j].compare(lines[k], Qt::CaseInsensitive) != 0)
+            ui::refuseLevel(
+                design,
+                QStringLiteral("the partner of %1 must be an item whose partner is %1, on the same line").arg(items[k]),
+                QStringLiteral("Partners"));
+    }
     JoiningLevel l;
     l.window = design.name;
     for (int k = 0; k < items.size(); ++k) {

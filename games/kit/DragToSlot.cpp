@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "games/kit/DragToSlot.h"
 
+#include <stdexcept>
+
 namespace kit {
 
 Drop judgeDrop(const ui::Control& source, const std::vector<const ui::Control*>& expected) {
@@ -25,7 +27,10 @@ void clearPictures(ui::Form& form, const QStringList& targets) {
 }
 
 void moveAll(ui::Form& form, const QStringList& elements, const std::vector<Place>& places) {
-    for (int i = 0; i < elements.size() && i < static_cast<int>(places.size()); ++i) {
+    if (static_cast<size_t>(elements.size()) != places.size())
+        throw std::invalid_argument(
+            QStringLiteral("%1 elements to move to %2 places").arg(elements.size()).arg(places.size()).toStdString());
+    for (int i = 0; i < elements.size(); ++i) {
         ui::Control& c = form.el(elements[i]);
         c.setLeft(places[i].left);
         c.setTop(places[i].top);

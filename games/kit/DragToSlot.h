@@ -36,10 +36,9 @@ Drop judgeDrop(const ui::Control& source, const std::vector<const ui::Control*>&
 // The first step of every right drop: the target shows the source's picture, shared, not copied.
 void takePicture(ui::Control& target, const ui::Control& source);
 
-// The sounds of a right and a wrong drop, and of the game's own buttons.
+// The sounds of a right and a wrong drop.
 inline const QString kSoundRight = QStringLiteral("Gups.wav");
 inline const QString kSoundWrong = QStringLiteral("Oou.wav");
-inline const QString kSoundClick = QStringLiteral("ClickVolver.wav");
 
 // A place of an element: Left and Top in twips.
 struct Place {
@@ -51,7 +50,8 @@ struct Place {
 // Steps of load routines, "Revolver" and end checks, each applied in the order of the names given.
 void showAll(ui::Form& form, const QStringList& elements);
 void clearPictures(ui::Form& form, const QStringList& targets); // each gets the empty picture
-void moveAll(ui::Form& form, const QStringList& elements, const std::vector<Place>& places); // Left, then Top
+// Left, then Top; `places` gives one place per element (std::invalid_argument otherwise, before anything moves).
+void moveAll(ui::Form& form, const QStringList& elements, const std::vector<Place>& places);
 // Looks at the elements in order and stops at the first visible one: true when none is.
 bool noneVisible(ui::Form& form, const QStringList& elements);
 

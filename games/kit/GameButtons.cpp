@@ -19,7 +19,7 @@ void bindGameButtons(ui::Form& form, GameButtons b) {
     bindExitButton(form, b.exitSound);
     form.on("CmdVolver", Event::Click, [&form, before = b.beforeRestartSound, between = b.beforeRestartLoad] {
         if (before) before();
-        play(QStringLiteral("ClickVolver.wav"));
+        play(kSoundClick);
         if (between) between();
         form.Form_Load();
     });
@@ -27,7 +27,7 @@ void bindGameButtons(ui::Form& form, GameButtons b) {
     // only raised if it was open), then this window closes.
     auto move = [&form](const QString& target) {
         return [&form, target] {
-            play(QStringLiteral("ClickVolver.wav"));
+            play(kSoundClick);
             window(target).Show();
             form.UnloadMe();
         };

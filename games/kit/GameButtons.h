@@ -3,15 +3,21 @@
 // levels (CmdAvanzar, CmdRetroceder). The chain is the window's design's: its Next and Previous windows.
 #pragma once
 
+#include "games/kit/Sounds.h"
 #include "ui/Form.h"
 
 #include <functional>
 
 namespace kit {
 
+// A game window's switch (spoken names, the second series, small letters): the load routine paints it off, its
+// click paints it on.
+inline constexpr ui::OleColor kSwitchOff = 0x00FFC0FF;
+inline constexpr ui::OleColor kSwitchOn = 0x00FFC0C0;
+
 struct GameButtons {
     // The exit click's file name as this window writes it ("clickSalir.wav" in some); letter case is ignored.
-    QString exitSound = QStringLiteral("ClickSalir.wav");
+    QString exitSound = kSoundExit;
     // A sound switch that the restart turns off, before its click sound or between the click and the reload.
     std::function<void()> beforeRestartSound;
     std::function<void()> beforeRestartLoad;
@@ -21,6 +27,6 @@ struct GameButtons {
 // window it opens; where it names none, the button is absent or hidden in the design.
 void bindGameButtons(ui::Form& form, GameButtons buttons = {});
 // Binds only "Salir": the menu windows have no other game button.
-void bindExitButton(ui::Form& form, const QString& exitSound = QStringLiteral("ClickSalir.wav"));
+void bindExitButton(ui::Form& form, const QString& exitSound = kSoundExit);
 
 } // namespace kit

@@ -10,4 +10,10 @@ namespace kit {
 // Plays "<program folder>\Sonido\<file>" synchronously; silent when the file is missing or unplayable.
 void play(const QString& file);
 
+// The clicks the windows share: a game window's own buttons (the restart, the chain, its switches), the exit of a
+// window, and a picture button that opens another window.
+inline const QString kSoundClick = QStringLiteral("ClickVolver.wav");
+inline const QString kSoundExit = QStringLiteral("ClickSalir.wav");
+inline const QString kSoundOpen = QStringLiteral("ClickPen.wav");
+
 } // namespace kit

@@ -26,7 +26,10 @@ const ui::EngineDeclaration& balloonDeclaration() {
                                                        {QStringLiteral("Colours"), FieldType::Sounds, true, {}},
                                                        {QStringLiteral("TickOrder"), FieldType::Elements, true, {}},
                                                        {QStringLiteral("StartTop"), FieldType::Number, true, {}},
-                                                   }};
+                                                   },
+                                                   {QStringLiteral("CmdSonidoColores"), QStringLiteral("Timer1"),
+                                                    QStringLiteral("LblGanador"), QStringLiteral("LblResultado")},
+                                                   [](const ui::WindowDesign& design) { balloonLevel(design); }};
     return declaration;
 }
 
@@ -39,12 +42,22 @@ BalloonLevel balloonLevel(const ui::WindowDesign& design) {
     l.colours = data.list(QStringLiteral("Colours"));
     l.tickOrder = data.list(QStringLiteral("TickOrder"));
     l.startTop = static_cast<int>(data.number(QStringLiteral("StartTop")));
-    bool fits = l.columns.size() == static_cast<size_t>(l.count()) && l.steps.size() == l.columns.size() &&
-                l.colours.size() == l.balloons.size() && l.tickOrder.size() == l.balloons.size();
-    for (const QString& b : l.tickOrder) fits = fits && l.indexOf(b) >= 0;
-    if (!fits)
-        ui::refuseLevel(design, QStringLiteral("every balloon needs a column, a step and a colour, and the tick "
-                                               "order names each balloon once"));
+    const auto refuse = [&design](const QString& what, const QString& field) { ui::refuseLevel(design, what, field); };
+    if (l.count() < kWinningScore)
+        refuse(QStringLiteral("Balloons must name at least %1, the pops that win").arg(kWinningScore), "Balloons");
+    if (l.columns.size() != static_cast<size_t>(l.count()))
+        refuse(QStringLiteral("Columns must give each balloon its column"), "Columns");
+    if (l.steps.size() != static_cast<size_t>(l.count()))
+        refuse(QStringLiteral("Steps must give each balloon its step"), "Steps");
+    if (l.colours.size() != l.count()) refuse(QStringLiteral("Colours must give each balloon its colour"), "Colours");
+    // A balloon the tick order leaves out would never rise.
+    std::vector<bool> ticked(l.balloons.size(), false);
+    for (const QString& b : l.tickOrder) {
+        const int i = l.indexOf(b);
+        if (i < 0 || ticked[i]) refuse(QStringLiteral("TickOrder must name each balloon once: %1").arg(b), "TickOrder");
+        ticked[i] = true;
+    }
+    if (l.tickOrder.size() != l.count()) refuse(QStringLiteral("TickOrder must name each balloon once"), "TickOrder");
     return l;
 }
 
@@ -55,7 +68,7 @@ int risen(int top, int step, int h) {
 
 BalloonWindow::BalloonWindow(const QString& name) : Form(name), level_(balloonLevel(design())) {
     kit::GameButtons buttons;
-    buttons.beforeRestartSound = [this] { el(QStringLiteral("CmdSonidoColores")).setBackColor(kColoursOff); };
+    buttons.beforeRestartSound = [this] { el(QStringLiteral("CmdSonidoColores")).setBackColor(kit::kSwitchOff); };
     kit::bindGameButtons(*this, buttons);
     on(QStringLiteral("CmdSonidoColores"), Event::Click, [this] { CmdSonidoColores_Click(); });
     on(QStringLiteral("Timer1"), Event::Timer, [this] { Timer1_Timer(); });
@@ -98,8 +111,8 @@ void BalloonWindow::GloboReventado() {
 }
 
 void BalloonWindow::CmdSonidoColores_Click() {
-    el(QStringLiteral("CmdSonidoColores")).setBackColor(kColoursOn);
-    play(QStringLiteral("ClickVolver.wav"));
+    el(QStringLiteral("CmdSonidoColores")).setBackColor(kit::kSwitchOn);
+    play(kit::kSoundClick);
     Sonido = true;
 }
 

@@ -42,9 +42,6 @@ BalloonLevel balloonLevel(const ui::WindowDesign& design);
 // height (h <= 0) the balloon stays where it is.
 int risen(int top, int step, int h);
 
-// The toggle colours of "Sonido Colores".
-constexpr ui::OleColor kColoursOff = 0x00FFC0FF;
-constexpr ui::OleColor kColoursOn = 0x00FFC0C0;
 constexpr int kWinningScore = 10;
 
 class BalloonWindow : public ui::Form {

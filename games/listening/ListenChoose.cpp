@@ -14,13 +14,6 @@ bool ChoiceLevel::accepts(const QString& picture, int number) const {
     return number >= 1 && number <= count() && accepted[number - 1].compare(picture, Qt::CaseInsensitive) == 0;
 }
 
-std::vector<int> ChoiceLevel::numbersOf(const QString& picture) const {
-    std::vector<int> out;
-    for (int k = 1; k <= count(); ++k)
-        if (accepts(picture, k)) out.push_back(k);
-    return out;
-}
-
 const ui::EngineDeclaration& choiceDeclaration() {
     using ui::FieldType;
     static const ui::EngineDeclaration declaration{QStringLiteral("ListenChoose"),
@@ -33,7 +26,9 @@ const ui::EngineDeclaration& choiceDeclaration() {
                                                        {QStringLiteral("KeepNumber"), FieldType::Flag, false, {}},
                                                        {QStringLiteral("Icons"), FieldType::Elements, false, {}},
                                                        {QStringLiteral("Names"), FieldType::Sounds, false, {}},
-                                                   }};
+                                                   },
+                                                   {QStringLiteral("CmdSonido")},
+                                                   [](const ui::WindowDesign& design) { choiceLevel(design); }};
     return declaration;
 }
 
@@ -43,7 +38,7 @@ namespace {
 std::vector<QStringList> grouped(const ui::WindowDesign& design, const QStringList& list, qsizetype groups,
                                  const QString& field) {
     if (groups == 0 || list.size() % groups != 0)
-        ui::refuseLevel(design, QStringLiteral("%1 must give each picture as many marks").arg(field));
+        ui::refuseLevel(design, QStringLiteral("%1 must give each picture as many marks").arg(field), field);
     std::vector<QStringList> out;
     const qsizetype each = list.size() / groups;
     for (qsizetype g = 0; g < groups; ++g) out.push_back(list.mid(g * each, each));
@@ -65,11 +60,13 @@ ChoiceLevel choiceLevel(const ui::WindowDesign& design) {
     l.icons = data.list(QStringLiteral("Icons"));
     l.names = data.list(QStringLiteral("Names"));
     if (l.accepted.size() != l.sounds.size())
-        ui::refuseLevel(design, QStringLiteral("Accepted must name a picture per sound"));
+        ui::refuseLevel(design, QStringLiteral("Accepted must name a picture per sound"), QStringLiteral("Accepted"));
     for (const QString& picture : l.accepted)
         if (!l.pictures.contains(picture, Qt::CaseInsensitive))
-            ui::refuseLevel(design, QStringLiteral("Accepted names %1, which is not one of the Pictures").arg(picture));
-    if (l.icons.size() != l.names.size()) ui::refuseLevel(design, QStringLiteral("Icons and Names must pair up"));
+            ui::refuseLevel(design, QStringLiteral("Accepted names %1, which is not one of the Pictures").arg(picture),
+                            QStringLiteral("Accepted"));
+    if (l.icons.size() != l.names.size())
+        ui::refuseLevel(design, QStringLiteral("Icons and Names must pair up"), QStringLiteral("Names"));
     return l;
 }
 
@@ -92,7 +89,7 @@ void ListenChooseWindow::LimpiarMarcas() {
 }
 
 void ListenChooseWindow::CmdSonido_Click() {
-    play(QStringLiteral("ClickVolver.wav"));
+    play(kit::kSoundClick);
     LimpiarMarcas();
     const int c = ui::draw(level_.count());
     play(level_.sounds[c - 1]);

@@ -39,8 +39,6 @@ struct ChoiceLevel {
     int count() const { return static_cast<int>(sounds.size()); } // N
     // Whether `picture` accepts the number; 0 and anything outside 1..N are accepted by none.
     bool accepts(const QString& picture, int number) const;
-    // The numbers `picture` accepts, ascending.
-    std::vector<int> numbersOf(const QString& picture) const;
 };
 
 const ui::EngineDeclaration& choiceDeclaration();

@@ -21,7 +21,9 @@ const ui::EngineDeclaration& explorerDeclaration() {
             {QStringLiteral("Cries"), FieldType::Sounds, true, {}},
             {QStringLiteral("Names"), FieldType::Sounds, true, {}},
             {QStringLiteral("NameBeforeMessage"), FieldType::Element, false, {}},
-        }};
+        },
+        {QStringLiteral("CmdActivarSonido"), QStringLiteral("LblMensaje")},
+        [](const ui::WindowDesign& design) { explorerLevel(design); }};
     return declaration;
 }
 
@@ -35,17 +37,26 @@ ExplorerLevel explorerLevel(const ui::WindowDesign& design) {
     l.cries = data.list(QStringLiteral("Cries"));
     l.names = data.list(QStringLiteral("Names"));
     l.nameBeforeMessage = data.text(QStringLiteral("NameBeforeMessage"));
-    for (const QStringList* list : {&l.bigPictures, &l.labels, &l.icons, &l.cries, &l.names})
-        if (list->size() != l.pictures.size())
-            ui::refuseLevel(design, QStringLiteral("every animal needs a picture, a big picture, a label, an icon, "
-                                                   "a cry and a name"));
+    for (const QString& field : {QStringLiteral("BigPictures"), QStringLiteral("Labels"), QStringLiteral("Icons"),
+                                 QStringLiteral("Cries"), QStringLiteral("Names")})
+        if (data.list(field).size() != l.pictures.size())
+            ui::refuseLevel(design,
+                            QStringLiteral("every animal needs a picture, a big picture, a label, an icon, a cry and a "
+                                           "name: %1 has %2 for %3 Pictures")
+                                .arg(field)
+                                .arg(data.list(field).size())
+                                .arg(l.pictures.size()),
+                            field);
+    if (!l.nameBeforeMessage.isEmpty() && !l.pictures.contains(l.nameBeforeMessage, Qt::CaseInsensitive))
+        ui::refuseLevel(design, QStringLiteral("NameBeforeMessage must be one of the Pictures"),
+                        QStringLiteral("NameBeforeMessage"));
     return l;
 }
 
 SoundExplorer::SoundExplorer(const QString& name) : Form(name), level_(explorerLevel(design())) {
     kit::GameButtons buttons;
     buttons.beforeRestartLoad = [this] {
-        el(QStringLiteral("CmdActivarSonido")).setBackColor(kNamesOff);
+        el(QStringLiteral("CmdActivarSonido")).setBackColor(kit::kSwitchOff);
         SonidoNombres = false;
     };
     kit::bindGameButtons(*this, buttons);
@@ -86,7 +97,7 @@ void SoundExplorer::Big_Click(int i) {
 void SoundExplorer::Icon_Click(int i) { play(level_.names[i]); }
 
 void SoundExplorer::CmdActivarSonido_Click() {
-    el(QStringLiteral("CmdActivarSonido")).setBackColor(kNamesOn);
+    el(QStringLiteral("CmdActivarSonido")).setBackColor(kit::kSwitchOn);
     SonidoNombres = true;
 }
 

@@ -39,10 +39,6 @@ const ui::EngineDeclaration& explorerDeclaration();
 // The level data of a design; throws ui::DesignError when its lists differ in length.
 ExplorerLevel explorerLevel(const ui::WindowDesign& design);
 
-// The toggle colours of "Activar Sonido Nombres".
-constexpr ui::OleColor kNamesOff = 0x00FFC0FF;
-constexpr ui::OleColor kNamesOn = 0x00FFC0C0;
-
 class SoundExplorer : public ui::Form {
 public:
     explicit SoundExplorer(const QString& name);

@@ -33,7 +33,7 @@ void MemoryBoard::Form_Load() {
     Cuenta = 0;
     Cantidad = 0;
     if (level_.letterCaseButton) {
-        el("CmdCambiarMinus").setBackColor(kSwitchOff);
+        el("CmdCambiarMinus").setBackColor(kit::kSwitchOff);
         showLetters(false);
     }
     el("LblMje").setVisible(false);
@@ -107,8 +107,8 @@ void MemoryBoard::VerificarTermino() {
 }
 
 void MemoryBoard::CmdCambiarMinus_Click() {
-    play(QStringLiteral("ClickVolver.wav"));
-    el("CmdCambiarMinus").setBackColor(kSwitchOn);
+    play(kit::kSoundClick);
+    el("CmdCambiarMinus").setBackColor(kit::kSwitchOn);
     showLetters(true);
 }
 

@@ -50,10 +50,6 @@ struct BoardLevel {
     int twin(int c) const { return c % 2 == 1 ? c + 1 : c - 1; }
 };
 
-// The toggle colours of CmdCambiarMinus.
-constexpr ui::OleColor kSwitchOff = 0x00FFC0FF;
-constexpr ui::OleColor kSwitchOn = 0x00FFC0C0;
-
 class MemoryBoard : public ui::Form {
 public:
     // The board of the window `name`, on the level data of its design.

@@ -25,7 +25,9 @@ const ui::EngineDeclaration& engineDeclaration() {
             {QStringLiteral("Series2"), FieldType::Places, true, {}},
             {QStringLiteral("ExtraCell"), FieldType::Element, false, {}},
             {QStringLiteral("EndSound"), FieldType::Sound, true, {}},
-        }};
+        },
+        kOptions + kModelCells + kGaps + kFirstStrokes + kSecondStrokes + QStringList{QStringLiteral("SerieII")},
+        [](const ui::WindowDesign& design) { patternLevel(design); }};
     return declaration;
 }
 
@@ -43,6 +45,20 @@ PatternLevel patternLevel(const ui::WindowDesign& design) {
     for (const auto& [left, top] : data.places(QStringLiteral("Series2"))) l.places[1].push_back({left, top});
     l.extraCell = data.text(QStringLiteral("ExtraCell"));
     l.endSound = data.text(QStringLiteral("EndSound"));
+    for (int series = 0; series < 2; ++series) {
+        const QString field = QStringLiteral("Answers%1").arg(series + 1);
+        if (l.answers[series].size() != kGaps.size())
+            ui::refuseLevel(design,
+                            QStringLiteral("%1 must give each of the %2 gaps its option").arg(field).arg(kGaps.size()),
+                            field);
+        for (const QString& answer : l.answers[series])
+            if (!kOptions.contains(answer, Qt::CaseInsensitive))
+                ui::refuseLevel(design, QStringLiteral("%1 names %2, which is not an option").arg(field, answer),
+                                field);
+    }
+    if (l.places[1].size() != l.places[0].size())
+        ui::refuseLevel(design, QStringLiteral("Series2 must give each element of Moved its place"),
+                        QStringLiteral("Series2"));
     return l;
 }
 
@@ -61,7 +77,7 @@ void PatternWindow::hideTicks() {
 
 void PatternWindow::Form_Load() {
     CambioSerie = false;
-    el("SerieII").setBackColor(kSeriesOff);
+    el("SerieII").setBackColor(kSwitchOff); // "Serie 2" is a switch: off in series 1
     hideTicks();
     showAll(*this, kOptions);
     showAll(*this, kModelCells);
@@ -71,7 +87,7 @@ void PatternWindow::Form_Load() {
 }
 
 void PatternWindow::GapDragDrop(int k, ui::Control& source) {
-    const QString answer = level_.answers[CambioSerie ? 1 : 0].value(k);
+    const QString& answer = level_.answers[CambioSerie ? 1 : 0][k];
     const Drop drop = judgeDrop(source, {&el(answer)});
     if (drop == Drop::Right) {
         takePicture(el(kGaps[k]), source);
@@ -92,7 +108,7 @@ void PatternWindow::VerificarTermino() {
 
 void PatternWindow::SerieII_Click() {
     play(kSoundClick);
-    el("SerieII").setBackColor(kSeriesPressed);
+    el("SerieII").setBackColor(kSwitchOn);
     CambioSerie = true;
     if (!level_.extraCell.isEmpty()) el(level_.extraCell).setVisible(true);
     moveAll(*this, level_.moved, level_.places[1]);

@@ -47,10 +47,6 @@ inline const QStringList kGaps{"Pic11", "Pic12", "Pic13", "Pic14"};
 inline const QStringList kFirstStrokes{"Lin11", "Lin12", "Lin13", "Lin14"}; // a gap is done when its one shows
 inline const QStringList kSecondStrokes{"Lin21", "Lin22", "Lin23", "Lin24"};
 
-// The colours of "Serie 2": off in series 1, pressed in series 2.
-inline constexpr ui::OleColor kSeriesOff = 0x00FFC0FF;
-inline constexpr ui::OleColor kSeriesPressed = 0x00FFC0C0;
-
 class PatternWindow : public ui::Form {
 public:
     explicit PatternWindow(const QString& name);

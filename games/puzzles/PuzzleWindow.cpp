@@ -25,7 +25,9 @@ const ui::EngineDeclaration& engineDeclaration() {
              FieldType::Word,
              false,
              {QStringLiteral("AfterEveryDrop"), QStringLiteral("AfterRightDrop")}},
-        }};
+        },
+        {},
+        [](const ui::WindowDesign& design) { puzzleLevel(design); }};
     return declaration;
 }
 
@@ -36,21 +38,34 @@ PuzzleLevel puzzleLevel(const ui::WindowDesign& design) {
         for (const auto& [left, top] : pairs) out.push_back({left, top});
         return out;
     };
+    const auto refuse = [&design](const QString& what, const QString& field) { ui::refuseLevel(design, what, field); };
     PuzzleLevel l;
     l.window = design.name;
     l.pieces = data.list(QStringLiteral("Pieces"));
     l.targets = data.list(QStringLiteral("Slots"));
+    if (l.targets.size() != l.pieces.size()) refuse(QStringLiteral("Slots must give each piece its slot"), "Slots");
     l.guide = data.text(QStringLiteral("Guide"));
     l.guideClickHides = data.flag(QStringLiteral("GuideClickHides"));
-    if (data.flag(QStringLiteral("ReturnHome"))) {
-        if (data.has(QStringLiteral("Home"))) {
-            l.home = places(data.places(QStringLiteral("Home")));
-        } else {
-            for (const QString& piece : l.pieces)
-                if (const ui::ElementDesign* e = design.find(piece)) l.home.push_back({e->left, e->top});
-        }
+    if (l.guide.isEmpty() && data.has(QStringLiteral("GuideClickHides")))
+        refuse(QStringLiteral("GuideClickHides needs a Guide"), "GuideClickHides");
+    if (!l.guide.isEmpty() && !design.find(QStringLiteral("CmdOcultar")))
+        refuse(QStringLiteral("a guide needs its button CmdOcultar"), "Guide");
+    const bool returnHome = data.flag(QStringLiteral("ReturnHome"));
+    if (data.has(QStringLiteral("Home"))) {
+        if (!returnHome) refuse(QStringLiteral("Home is read only with ReturnHome = True"), "Home");
+        l.home = places(data.places(QStringLiteral("Home")));
+        if (l.home.size() != static_cast<size_t>(l.pieces.size()))
+            refuse(QStringLiteral("Home must give each piece its place"), "Home");
+    } else if (returnHome) {
+        for (const QString& piece : l.pieces) l.home.push_back({design.find(piece)->left, design.find(piece)->top});
     }
     l.revolver = places(data.places(QStringLiteral("Revolver")));
+    if (data.has(QStringLiteral("Revolver"))) {
+        if (l.revolver.size() != static_cast<size_t>(l.pieces.size()))
+            refuse(QStringLiteral("Revolver must give each piece a place"), "Revolver");
+        if (!design.find(QStringLiteral("CmdRevolver")))
+            refuse(QStringLiteral("Revolver needs its button CmdRevolver"), "Revolver");
+    }
     l.endSound = data.text(QStringLiteral("EndSound"));
     l.check = data.text(QStringLiteral("Check")) == QLatin1String("AfterRightDrop") ? EndCheck::AfterRightDrop
                                                                                     : EndCheck::AfterEveryDrop;
@@ -72,7 +87,7 @@ void PuzzleWindow::Form_Load() {
     if (!level_.guide.isEmpty()) el(level_.guide).setVisible(true);
     showAll(*this, level_.pieces);
     clearPictures(*this, level_.targets);
-    moveAll(*this, level_.pieces, level_.home);
+    if (!level_.home.empty()) moveAll(*this, level_.pieces, level_.home);
 }
 
 void PuzzleWindow::SlotDragDrop(int k, ui::Control& source) {

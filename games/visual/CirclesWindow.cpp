@@ -14,7 +14,13 @@ using kit::play;
 using ui::Event;
 
 const ui::EngineDeclaration& circlesDeclaration() {
-    static const ui::EngineDeclaration declaration{QStringLiteral("Circles"), {}};
+    static const ui::EngineDeclaration declaration = [] {
+        ui::EngineDeclaration d{QStringLiteral("Circles"), {}};
+        d.elements = QStringList{"Timer1",    "CmdComenzar",     "CmdRapido",       "CmdLento",      "TxtPuntaje",
+                                 "TxtTiempo", "TxtPuntajeFinal", "LblPuntajeFinal", "PicCircNormal", "PicCircColor"};
+        for (int k = 1; k <= CirclesWindow::kCircles; ++k) d.elements << CirclesWindow::circle(k);
+        return d;
+    }();
     return declaration;
 }
 
@@ -54,24 +60,24 @@ void CirclesWindow::Form_Load() {
 }
 
 void CirclesWindow::CmdComenzar_Click() {
-    play(QStringLiteral("ClickVolver.wav"));
+    play(kit::kSoundClick);
     Form_Load();
     el("Timer1").setEnabled(true);
 }
 
 // A new period while the clock runs counts from now.
 void CirclesWindow::CmdRapido_Click() {
-    play(QStringLiteral("ClickVolver.wav"));
+    play(kit::kSoundClick);
     el("Timer1").setInterval(kFast);
 }
 
 void CirclesWindow::CmdLento_Click() {
-    play(QStringLiteral("ClickVolver.wav"));
+    play(kit::kSoundClick);
     el("Timer1").setInterval(kSlow);
 }
 
 void CirclesWindow::Timer1_Timer() {
-    play(QStringLiteral("ClickVolver.wav"));
+    play(kit::kSoundClick);
     ApagarCirculos();
     Tiempo = static_cast<std::int16_t>(Tiempo + 1);
     if (Tiempo > kTicks) {

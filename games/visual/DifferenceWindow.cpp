@@ -24,7 +24,9 @@ const ui::EngineDeclaration& differenceDeclaration() {
                                                        {QStringLiteral("Frames"), FieldType::Elements, true, {}},
                                                        {QStringLiteral("KeepRightPicture"), FieldType::Flag, false, {}},
                                                        {QStringLiteral("EndSound"), FieldType::Sound, true, {}},
-                                                   }};
+                                                   },
+                                                   {kCounter, kTimer, QStringLiteral("Line1"), QStringLiteral("Line2")},
+                                                   [](const ui::WindowDesign& design) { differenceLevel(design); }};
     return declaration;
 }
 
@@ -37,6 +39,20 @@ DifferenceLevel differenceLevel(const ui::WindowDesign& design) {
     l.frames = data.list(QStringLiteral("Frames"));
     l.keepRightPicture = data.flag(QStringLiteral("KeepRightPicture"));
     l.endSound = data.text(QStringLiteral("EndSound"));
+    const auto refuse = [&design](const QString& what, const QString& field) { ui::refuseLevel(design, what, field); };
+    if (l.hotSpots.size() != DifferenceWindow::kDifferences)
+        refuse(QStringLiteral("HotSpots must name the %1 differences").arg(DifferenceWindow::kDifferences), "HotSpots");
+    for (const QString& spot : l.hotSpots) {
+        const QString first = DifferenceLevel::firstMark(spot), second = DifferenceLevel::secondMark(spot);
+        if (!design.find(first) || !design.find(second))
+            refuse(QStringLiteral("the hot spot %1 needs its marks %2 and %3").arg(spot, first, second), "HotSpots");
+        if (spot.compare(l.rightPicture, Qt::CaseInsensitive) == 0)
+            refuse(QStringLiteral("the right picture cannot be a hot spot"), "RightPicture");
+    }
+    // The reset shows the hot spots and the right picture, then hides the frames.
+    for (const QString& frame : l.frames)
+        if (l.hotSpots.contains(frame, Qt::CaseInsensitive) || frame.compare(l.rightPicture, Qt::CaseInsensitive) == 0)
+            refuse(QStringLiteral("a frame cannot be a hot spot or the right picture: %1").arg(frame), "Frames");
     return l;
 }
 
@@ -75,7 +91,7 @@ void DifferenceWindow::HotSpotClick(int k) {
 }
 
 void DifferenceWindow::VerificarTermino() {
-    if (!(T > 6)) return;
+    if (T < kDifferences) return;
     for (const QString& spot : level_.hotSpots) {
         el(DifferenceLevel::firstMark(spot)).setVisible(false);
         el(DifferenceLevel::secondMark(spot)).setVisible(false);

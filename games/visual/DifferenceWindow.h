@@ -42,6 +42,8 @@ DifferenceLevel differenceLevel(const ui::WindowDesign& design);
 
 class DifferenceWindow : public ui::Form {
 public:
+    static constexpr int kDifferences = 7; // the finds that end a game: every level has as many hot spots
+
     explicit DifferenceWindow(const QString& name);
 
     // The reset, at load and on restart: nothing found, every hot spot shown with its marks hidden, the right picture

@@ -10,7 +10,12 @@ using kit::play;
 using ui::Event;
 
 const ui::EngineDeclaration& shapesDeclaration() {
-    static const ui::EngineDeclaration declaration{QStringLiteral("Shapes"), {}};
+    static const ui::EngineDeclaration declaration = [] {
+        ui::EngineDeclaration d{QStringLiteral("Shapes"), {}};
+        d.elements = QStringList{QStringLiteral("ShpFigura"), QStringLiteral("CmdActivarSonido")};
+        for (const FigureOption& o : figureOptions()) d.elements << o.option << o.image;
+        return d;
+    }();
     return declaration;
 }
 
@@ -54,7 +59,7 @@ FigurasWindow::FigurasWindow(const QString& name) : Form(name) {
 }
 
 void FigurasWindow::Form_Load() {
-    el("CmdActivarSonido").setBackColor(kSwitchOff);
+    el("CmdActivarSonido").setBackColor(kit::kSwitchOff);
     SonidoNombres = false;
     ui::Control& figure = el("ShpFigura");
     figure.setShape(0);
@@ -90,8 +95,8 @@ void FigurasWindow::Option_Click(const FigureOption& o) {
 void FigurasWindow::Image_Click(const FigureOption& o) { play(o.word); }
 
 void FigurasWindow::CmdActivarSonido_Click() {
-    el("CmdActivarSonido").setBackColor(kSwitchOn);
-    play(QStringLiteral("ClickVolver.wav"));
+    el("CmdActivarSonido").setBackColor(kit::kSwitchOn);
+    play(kit::kSoundClick);
     SonidoNombres = true;
 }
 

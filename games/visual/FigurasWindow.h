@@ -31,9 +31,6 @@ const std::array<FigureOption, 13>& figureOptions();
 
 class FigurasWindow : public ui::Form {
 public:
-    static constexpr ui::OleColor kSwitchOff = 0x00FFC0FF;
-    static constexpr ui::OleColor kSwitchOn = 0x00FFC0C0;
-
     explicit FigurasWindow(const QString& name);
 
     // The load routine, and the restart: names off, a white rectangle in the start box. The options stay as they

@@ -11,6 +11,11 @@ using ui::Event;
 
 const ui::EngineDeclaration& paintingDeclaration() {
     using ui::FieldType;
+    static const QStringList elements = [] {
+        QStringList out{QStringLiteral("CmdSonido"), QStringLiteral("Timer1"), QStringLiteral("Timer2")};
+        for (const PaletteColour& c : palette()) out << c.option << c.image;
+        return out;
+    }();
     static const ui::EngineDeclaration declaration{
         QStringLiteral("Painting"),
         {
@@ -23,7 +28,9 @@ const ui::EngineDeclaration& paintingDeclaration() {
             {QStringLiteral("Flashing"), FieldType::Elements, false, {}},
             {QStringLiteral("FlashColour1"), FieldType::Number, false, {}},
             {QStringLiteral("FlashColour2"), FieldType::Number, false, {}},
-        }};
+        },
+        elements,
+        [](const ui::WindowDesign& design) { paintingLevel(design); }};
     return declaration;
 }
 
@@ -33,9 +40,22 @@ PaintingLevel paintingLevel(const ui::WindowDesign& design) {
     const QStringList properties = data.list(QStringLiteral("Properties"));
     const QStringList clickAreas = data.list(QStringLiteral("ClickAreas"));
     const QStringList together = data.list(QStringLiteral("PaintedTogether"));
-    if (properties.size() != parts.size() || clickAreas.size() != parts.size())
-        ui::refuseLevel(design, QStringLiteral("Parts, Properties and ClickAreas differ in length"));
-    if (together.size() % 2 != 0) ui::refuseLevel(design, QStringLiteral("PaintedTogether lists pairs"));
+    for (const QString& field : {QStringLiteral("Properties"), QStringLiteral("ClickAreas")})
+        if (data.list(field).size() != parts.size())
+            ui::refuseLevel(design, QStringLiteral("Parts, Properties and ClickAreas differ in length"), field);
+    const QString pairs = QStringLiteral("PaintedTogether");
+    if (together.size() % 2 != 0) ui::refuseLevel(design, QStringLiteral("PaintedTogether lists pairs"), pairs);
+    for (int k = 0; k < together.size(); k += 2)
+        if (!parts.contains(together[k], Qt::CaseInsensitive))
+            ui::refuseLevel(
+                design, QStringLiteral("PaintedTogether pairs a part with an element: %1 is no part").arg(together[k]),
+                pairs);
+    // The flashing elements take the two colours in turn; the one goes with the other.
+    const bool flashing = data.has(QStringLiteral("Flashing"));
+    for (const QString& field : {QStringLiteral("FlashColour1"), QStringLiteral("FlashColour2")})
+        if (data.has(field) != flashing)
+            ui::refuseLevel(design, QStringLiteral("Flashing, FlashColour1 and FlashColour2 are given together"),
+                            flashing ? QStringLiteral("Flashing") : field);
     PaintingLevel l;
     l.window = design.name;
     for (int i = 0; i < parts.size(); ++i) {
@@ -48,11 +68,13 @@ PaintingLevel paintingLevel(const ui::WindowDesign& design) {
         else if (properties[i] == QLatin1String("BorderColor"))
             p.property = PaintProperty::BorderColor;
         else
-            ui::refuseLevel(design, QStringLiteral("a part is painted through BackColor, FillColor or BorderColor: ") +
-                                        properties[i]);
+            ui::refuseLevel(design,
+                            QStringLiteral("a part is painted through BackColor, FillColor or BorderColor: ") +
+                                properties[i],
+                            QStringLiteral("Properties"));
         p.clickArea = clickAreas[i];
-        for (int k = 0; k + 1 < together.size(); k += 2)
-            if (together[k] == p.element) p.companion = together[k + 1];
+        for (int k = 0; k < together.size(); k += 2)
+            if (together[k].compare(p.element, Qt::CaseInsensitive) == 0) p.companion = together[k + 1];
         l.parts.push_back(p);
     }
     l.shownOnTimer1 = data.list(QStringLiteral("ShownOnTimer1"));
@@ -118,7 +140,7 @@ void PaintingWindow::paint(const QString& element, PaintProperty property, ui::O
 }
 
 void PaintingWindow::Form_Load() {
-    el("CmdSonido").setBackColor(kSwitchOff);
+    el("CmdSonido").setBackColor(kit::kSwitchOff);
     SonidoBotones = false;
     for (const QString& e : level_.shownOnTimer2) el(e).setVisible(true);
     for (const QString& e : level_.shownOnTimer1) el(e).setVisible(false);
@@ -137,9 +159,9 @@ void PaintingWindow::Option_Click(const PaletteColour& c) {
 void PaintingWindow::Image_Click(const PaletteColour& c) { play(c.name); }
 
 void PaintingWindow::CmdSonido_Click() {
-    el("CmdSonido").setBackColor(kSwitchOn);
+    el("CmdSonido").setBackColor(kit::kSwitchOn);
     SonidoBotones = true;
-    play(QStringLiteral("ClickVolver.wav"));
+    play(kit::kSoundClick);
 }
 
 void PaintingWindow::Part_Click(const PaintingPart& part) {

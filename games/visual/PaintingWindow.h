@@ -65,9 +65,6 @@ const std::array<PaletteColour, 8>& palette();
 
 class PaintingWindow : public ui::Form {
 public:
-    static constexpr ui::OleColor kSwitchOff = 0x00FFC0FF;
-    static constexpr ui::OleColor kSwitchOn = 0x00FFC0C0;
-
     explicit PaintingWindow(const QString& name);
 
     // The load routine, and the restart: names off, every part unpainted, the animation stopped at its resting

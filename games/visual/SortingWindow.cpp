@@ -25,7 +25,9 @@ const ui::EngineDeclaration& sortingDeclaration() {
              FieldType::Word,
              true,
              {QStringLiteral("BeforeRightSound"), QStringLiteral("AfterRightSound")}},
-        }};
+        },
+        {QStringLiteral("ImgAdelante"), QStringLiteral("ImgAtras")},
+        [](const ui::WindowDesign& design) { sortingLevel(design); }};
     return declaration;
 }
 
@@ -42,6 +44,13 @@ SortingLevel sortingLevel(const ui::WindowDesign& design) {
     l.endSound = data.text(QStringLiteral("EndSound"));
     l.check = data.text(QStringLiteral("Check")) == QLatin1String("BeforeRightSound") ? SortingCheck::BeforeRightSound
                                                                                       : SortingCheck::AfterRightSound;
+    // Slot k shows stroke k of each list.
+    const qsizetype slotCount = l.targets().size();
+    for (const QString& field : {QStringLiteral("ShortStrokes"), QStringLiteral("LongStrokes")})
+        if (data.list(field).size() != slotCount)
+            ui::refuseLevel(design,
+                            QStringLiteral("%1 must give one stroke to each of the %2 slots").arg(field).arg(slotCount),
+                            field);
     return l;
 }
 

@@ -2,7 +2,7 @@
 // Every embedded design reads cleanly, its pictures are there in the format and size it states, and every
 // handler of every window is bound to an element of that window's design. Rules over the ways between windows:
 // chains that run both ways with their buttons shown exactly where they lead somewhere, menu items and picture
-// buttons that name a window, and every game window within reach of the menus.
+// buttons that are enabled and open a window of the program, and every game window within reach of the menus.
 #include "app/Application.h"
 #include "ui/Design.h"
 #include "ui/Form.h"
@@ -104,13 +104,15 @@ TEST_F(Designs, ChainsRunBothWaysAndTheirButtonsShowExactlyWhereTheyLead) {
     }
 }
 
-TEST_F(Designs, EveryWayInNamesAWindowAndEveryDesignIsRegistered) {
+TEST_F(Designs, EveryWayInIsEnabledAndOpensAWindowOfTheProgramAndEveryDesignIsRegistered) {
     for (const ui::WindowDesign* d : allDesigns()) {
         SCOPED_TRACE(d->name.toStdString());
         EXPECT_TRUE(ui::Forms::instance().known(d->name)) << "no engine registers it";
+        // Game-menu items and picture buttons: nothing in the program disables them once they are shown.
         for (const auto& e : d->elements) {
             if (e.opens.isEmpty()) continue;
-            EXPECT_TRUE(ui::designExists(e.opens)) << e.name.toStdString();
+            EXPECT_TRUE(ui::Forms::instance().known(e.opens)) << e.name.toStdString();
+            EXPECT_TRUE(e.enabled) << e.name.toStdString();
         }
         // The picture buttons of the button and category windows all lead somewhere.
         if (d->engine.name == "PictureButtons") {

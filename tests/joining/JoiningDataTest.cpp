@@ -223,21 +223,6 @@ TEST_F(JoiningData, AFewRowsAsGiven) {
               std::tuple(QString("JPEG"), 150, 242));
 }
 
-// Every joining window is reached from the game menu and from the picture buttons.
-TEST_F(JoiningData, TheirMenuItemsAndPictureButtonsAreEnabled) {
-    ui::Form& menu = forms().byName("MenuProyecto");
-    menu.hWnd(); // loaded, not shown
-    for (const char* name :
-         {"MnuUnirPalabrasImagenes", "MnuUnirPalabrasColores", "MnuOpuestosI", "MnuOpuestosII", "MnuOpuestosIII"})
-        EXPECT_TRUE(menu.el(name).enabled()) << name;
-    ui::Form& buttons = forms().byName("MenuVentanaPpalVostremi");
-    for (const char* name : {"BtnUnirPalabrasImag", "BtnUnirPalabColores"})
-        EXPECT_TRUE(buttons.el(name).enabled()) << name;
-    ui::Form& opposites = forms().byName("MenuUnirOpuestos");
-    for (const char* name : {"BtnOpuestos1", "BtnOpuestos2", "BtnOpuestos3"})
-        EXPECT_TRUE(opposites.el(name).enabled()) << name;
-}
-
 // A list of sounds in level data holds bare WAV file names only.
 TEST_F(JoiningData, ASoundListOfLevelDataIsChecked) {
     const QString design =
@@ -251,6 +236,41 @@ TEST_F(JoiningData, ASoundListOfLevelDataIsChecked) {
     EXPECT_EQ(ui::parseDesign(design.arg("\"Azul.wav\"")).engine.list("Words"), QStringList{"Azul.wav"});
     for (const char* bad : {"Azul.wav", "\"Azul.wav\", \"Sonido\\\\Rojo.wav\"", "\"Azul.mp3\"", "\"\""})
         EXPECT_THROW(ui::parseDesign(design.arg(bad)), ui::DesignError) << bad;
+}
+
+// Level data that does not fit together is refused when the design is read, naming the line at fault: two pairs,
+// each a word and its picture on one line.
+TEST_F(JoiningData, TheReaderRefusesLevelsThatDoNotFitTogether) {
+    const QString good =
+        QStringLiteral("Window Prueba\n"
+                       "    ClientSize = 3000, 3000\n"
+                       "Engine Joining\n"
+                       "    Items      = LblA, LblB, ImgA, ImgB\n"
+                       "    Partners   = ImgA, ImgB, LblA, LblB\n"
+                       "    Highlights = Shape1, Shape2, Shape3, Shape4\n"
+                       "    Lines      = LinA, LinB, LinA, LinB\n"
+                       "    Speakers   = ImgSonA\n"
+                       "    Words      = \"A.wav\"\n"
+                       "    EndSound   = \"Bieen.wav\"\n"
+                       "Label LblA\nLabel LblB\nImage ImgA\nImage ImgB\nImage ImgSonA\nLine LinA\nLine LinB\n"
+                       "Shape Shape1\nShape Shape2\nShape Shape3\nShape Shape4\n");
+    testing_support::expectRefusals(
+        good,
+        {
+            {"Shape1, Shape2, Shape3, Shape4", "Shape1, Shape2, Shape3",
+             "Prueba.form:6: Items, Partners, Highlights and Lines must be as long as each other"},
+            {"\"A.wav\"", "\"A.wav\", \"B.wav\"", "Prueba.form:9: Speakers and Words must be as long as each other"},
+            {"Items      = LblA, LblB, ImgA, ImgB", "Items = LblA, LblB, ImgA, LblA",
+             "Prueba.form:4: Items names LblA twice"},
+            {"ImgA, ImgB, LblA, LblB", "ImgA, ImgB, LblB, LblB",
+             "Prueba.form:5: the partner of LblA must be an item whose partner is LblA, on the same line"},
+            {"ImgA, ImgB, LblA, LblB", "ImgA, ImgSonA, LblA, LblB",
+             "Prueba.form:5: the partner of LblB must be an item whose partner is LblB"},
+            {"ImgA, ImgB, LblA, LblB", "LblA, ImgB, LblA, LblB",
+             "Prueba.form:5: the partner of LblA must be an item whose partner is LblA"},
+            {"LinA, LinB, LinA, LinB", "LinA, LinB, LinB, LinB",
+             "Prueba.form:5: the partner of LblA must be an item whose partner is LblA, on the same line"},
+        });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The rising balloons: the step and its wrap, the start positions, the timer, ten pops with the colour names off
 // and on, the banner, the switch, the restart, and real clicks on a balloon's background and where two overlap.
+#include "games/kit/GameButtons.h"
 #include "games/listening/Balloons.h"
 #include "tests/listening/ListeningFixture.h"
 
@@ -79,11 +80,11 @@ TEST_F(Balloons, TenPopsCountUpAndTheLastShowsTheBannerDuringItsSound) {
             QTest::mouseClick(w.el("CmdSonidoColores").widget(), Qt::LeftButton);
             settle();
             sound.during = nullptr;
-            EXPECT_EQ(colour, std::vector<ui::OleColor>{listening::kColoursOn}); // the colour before the click
+            EXPECT_EQ(colour, std::vector<ui::OleColor>{kit::kSwitchOn}); // the colour before the click
             click(w, "CmdSonidoColores");
             EXPECT_EQ(heard(), (QStringList{"clickvolver.wav", "clickvolver.wav"}));
             EXPECT_TRUE(w.Sonido);
-            EXPECT_EQ(w.el("CmdSonidoColores").backColor(), listening::kColoursOn);
+            EXPECT_EQ(w.el("CmdSonidoColores").backColor(), kit::kSwitchOn);
         }
         QStringList banner;
         for (int i = 0; i < l.count(); ++i) {
@@ -125,7 +126,7 @@ TEST_F(Balloons, RestartStartsAgainWithTheNamesOffAndItsColourBackBeforeItsClick
     click(w, "CmdVolver");
     sound.during = nullptr;
     EXPECT_EQ(heard(), QStringList{"clickvolver.wav"});
-    EXPECT_EQ(colour, std::vector<ui::OleColor>{listening::kColoursOff});
+    EXPECT_EQ(colour, std::vector<ui::OleColor>{kit::kSwitchOff});
     EXPECT_FALSE(w.Sonido);
     EXPECT_EQ(w.Puntaje, 0);
     EXPECT_EQ(w.el("LblResultado").caption(), "");
@@ -142,7 +143,7 @@ TEST_F(Balloons, RestartStartsAgainWithTheNamesOffAndItsColourBackBeforeItsClick
     wait(1000);
     game();
     EXPECT_EQ(tops(w), startTops(w));
-    EXPECT_EQ(w.el("CmdSonidoColores").backColor(), listening::kColoursOff);
+    EXPECT_EQ(w.el("CmdSonidoColores").backColor(), kit::kSwitchOff);
     wait(200);
     EXPECT_EQ(w.el("GloboRojo").top(), 476);
 }
@@ -160,6 +161,42 @@ TEST_F(Balloons, WhereTwoBalloonsOverlapTheEarlierInTheTableTakesTheClick) {
     EXPECT_FALSE(blue.visible());
     EXPECT_EQ(heard(), (QStringList{"plop.wav", "plop.wav"}));
     EXPECT_EQ(w.el("LblResultado").caption(), "2");
+}
+
+// Level data that does not fit together is refused when the design is read, naming the line at fault: ten
+// balloons, as many as the pops that win.
+TEST_F(Balloons, TheReaderRefusesLevelsThatDoNotFitTogether) {
+    QStringList balloons, columns, steps, colours;
+    for (int i = 1; i <= 10; ++i) {
+        balloons << QStringLiteral("G%1").arg(i);
+        columns << QString::number(70 * i);
+        steps << QString::number(10 + i);
+        colours << QStringLiteral("\"C%1.wav\"").arg(i);
+    }
+    QString good =
+        QStringLiteral("Window Prueba\n"
+                       "    ClientSize = 3000, 3000\n"
+                       "Engine Balloons\n"
+                       "    Balloons  = %1\n"
+                       "    Columns   = %2\n"
+                       "    Steps     = %3\n"
+                       "    Colours   = %4\n"
+                       "    TickOrder = %1\n"
+                       "    StartTop  = 500\n"
+                       "CommandButton CmdSonidoColores\nTimer Timer1\nLabel LblGanador\nLabel LblResultado\n")
+            .arg(balloons.join(", "), columns.join(", "), steps.join(", "), colours.join(", "));
+    for (const QString& b : balloons) good += QStringLiteral("Image %1\n").arg(b);
+    testing_support::expectRefusals(
+        good,
+        {
+            {"Balloons  = G1, ", "Balloons  = ", "Prueba.form:4: Balloons must name at least 10, the pops that win"},
+            {"Columns   = 70, ", "Columns   = ", "Prueba.form:5: Columns must give each balloon its column"},
+            {"Steps     = 11, ", "Steps     = 11, 11, ", "Prueba.form:6: Steps must give each balloon its step"},
+            {"\"C1.wav\", ", "", "Prueba.form:7: Colours must give each balloon its colour"},
+            {"TickOrder = G1, G2,", "TickOrder = G1, G1,", "Prueba.form:8: TickOrder must name each balloon once: G1"},
+            {"TickOrder = G1, ", "TickOrder = ", "Prueba.form:8: TickOrder must name each balloon once"},
+            {"Timer Timer1", "Timer Reloj", "Prueba.form:3: the engine Balloons needs the element Timer1"},
+        });
 }
 
 } // namespace

@@ -19,6 +19,14 @@ protected:
 
 using testing_support::element;
 
+// The numbers `picture` accepts, ascending.
+std::vector<int> numbersOf(const listening::ChoiceLevel& l, const QString& picture) {
+    std::vector<int> out;
+    for (int k = 1; k <= l.count(); ++k)
+        if (l.accepts(picture, k)) out.push_back(k);
+    return out;
+}
+
 int designIndex(const ui::WindowDesign& d, const QString& name) {
     for (size_t i = 0; i < d.elements.size(); ++i)
         if (d.elements[i].name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
@@ -40,7 +48,7 @@ TEST_F(ChoiceData, EveryNumberGoesToOnePictureAndEveryMarkLiesHiddenOverItsPictu
             EXPECT_EQ(img.kind, ui::Kind::Image);
             EXPECT_TRUE(img.visible && img.stretch && img.picture);
             EXPECT_EQ(img.borderStyle, 1);
-            const std::vector<int> accepted = l.numbersOf(picture);
+            const std::vector<int> accepted = numbersOf(l, picture);
             EXPECT_FALSE(accepted.empty());
             numbers += static_cast<int>(accepted.size());
             for (int k : accepted) {
@@ -155,7 +163,7 @@ TEST_F(ChoiceData, TheLevelsAsGiven) {
         EXPECT_EQ(d.caption, QString::fromUtf8(r.caption));
         EXPECT_EQ(l.count(), r.n);
         for (const Picture& p : r.pictures) {
-            EXPECT_EQ(l.numbersOf(p.name), p.numbers) << p.name;
+            EXPECT_EQ(numbersOf(l, p.name), p.numbers) << p.name;
             for (int k : p.numbers) EXPECT_EQ(l.sounds[k - 1].toLower(), QString(p.sound).toLower()) << k;
         }
         EXPECT_EQ(d.next, QString::fromLatin1(r.next));
@@ -196,33 +204,37 @@ TEST_F(ChoiceData, TheLevelsAsGiven) {
 }
 
 TEST_F(ChoiceData, TheReaderRefusesLevelsThatCannotBePlayed) {
-    const QString head = QStringLiteral(
-        "Window Prueba\n    ClientSize = 3000, 3000\n"
-        "Image ImgA\n    Place = 0, 0, 100, 100\nImage ImgB\n    Place = 200, 0, 100, 100\n"
-        "Line L1\n    Points = 0, 0, 1, 1\nLine L2\n    Points = 0, 0, 1, 1\nLine L3\n    Points = 0, 0, 1, 1\n"
-        "Engine ListenChoose\n");
-    const auto level = [&head](const QString& fields) {
-        return listening::choiceLevel(ui::parseDesign(head + fields, QStringLiteral("Prueba.form")));
-    };
     const QString good = QStringLiteral(
-        "    Sounds = \"A.wav\", \"B.wav\", \"a.wav\"\n    Accepted = ImgA, ImgB, ImgA\n    Pictures = ImgA, ImgB\n"
-        "    RightMarks = L1, L2\n    WrongMarks = L2, L1\n");
-    const listening::ChoiceLevel l = level(good);
-    EXPECT_EQ(l.numbersOf("ImgA"), (std::vector<int>{1, 3}));
+        "Window Prueba\n    ClientSize = 3000, 3000\n"
+        "Engine ListenChoose\n"
+        "    Sounds     = \"A.wav\", \"B.wav\", \"a.wav\"\n"
+        "    Accepted   = ImgA, ImgB, ImgA\n"
+        "    Pictures   = ImgA, ImgB\n"
+        "    RightMarks = L1, L2\n"
+        "    WrongMarks = L2, L1\n"
+        "    Icons      = ImgA\n"
+        "    Names      = \"PA.wav\"\n"
+        "CommandButton CmdSonido\n"
+        "Image ImgA\n    Place = 0, 0, 100, 100\nImage ImgB\n    Place = 200, 0, 100, 100\n"
+        "Line L1\n    Points = 0, 0, 1, 1\nLine L2\n    Points = 0, 0, 1, 1\nLine L3\n    Points = 0, 0, 1, 1\n");
+    const listening::ChoiceLevel l = listening::choiceLevel(ui::parseDesign(good));
+    EXPECT_EQ(numbersOf(l, "ImgA"), (std::vector<int>{1, 3}));
     EXPECT_EQ(l.right[1], QStringList{"L2"});
     EXPECT_FALSE(l.keepNumber);
-    for (const auto& [bad, good_part] : std::vector<std::pair<QString, QString>>{
-             {"RightMarks = L1, L2, L3", "RightMarks = L1, L2"},           // three marks for two pictures
-             {"Accepted = ImgA, ImgB, L3", "Accepted = ImgA, ImgB, ImgA"}, // a number for a line
-             {"Accepted = ImgA, ImgB", "Accepted = ImgA, ImgB, ImgA"},     // a sound without its picture
-             {"Sounds = \"A.wav\", \"x/B.wav\", \"a.wav\"", "Sounds = \"A.wav\", \"B.wav\", \"a.wav\""},
-             {"Sounds = \"A.wav\", B.wav, \"a.wav\"", "Sounds = \"A.wav\", \"B.wav\", \"a.wav\""},
-         }) {
-        QString fields = good;
-        ASSERT_TRUE(fields.contains(good_part));
-        fields.replace(good_part, bad);
-        EXPECT_THROW(level(fields), ui::DesignError) << bad.toStdString();
-    }
+    testing_support::expectRefusals(
+        good, {
+                  {"RightMarks = L1, L2", "RightMarks = L1, L2, L3",
+                   "Prueba.form:7: RightMarks must give each picture as many marks"},
+                  {"Accepted   = ImgA, ImgB, ImgA", "Accepted = ImgA, ImgB, L3",
+                   "Prueba.form:5: Accepted names L3, which is not one of the Pictures"},
+                  {"Accepted   = ImgA, ImgB, ImgA", "Accepted = ImgA, ImgB",
+                   "Prueba.form:5: Accepted must name a picture per sound"},
+                  {"\"B.wav\"", "\"x/B.wav\"", "Prueba.form:4: a sound is the bare name of a WAV file"},
+                  {"\"B.wav\"", "B.wav", "Prueba.form:4: expected a quoted text"},
+                  {"\"PA.wav\"", "\"PA.wav\", \"PB.wav\"", "Prueba.form:10: Icons and Names must pair up"},
+                  {"CommandButton CmdSonido", "CommandButton CmdOtro",
+                   "Prueba.form:3: the engine ListenChoose needs the element CmdSonido"},
+              });
 }
 
 } // namespace

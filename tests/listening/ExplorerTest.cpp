@@ -2,6 +2,7 @@
 // The animal-sound explorer: a small picture's big picture, cry, message and (with the names on) spoken name in
 // their order, the eagle's exception, putting the big picture away, labels and icons, the silent names switch, the
 // restart and a new opening; and the stacking that decides which element a click reaches.
+#include "games/kit/GameButtons.h"
 #include "games/listening/SoundExplorer.h"
 #include "tests/listening/ListeningFixture.h"
 
@@ -42,7 +43,7 @@ TEST_F(Explorer, OpensWithNoBigPictureNoMessageAndTheNamesOff) {
     EXPECT_TRUE(bigShown(w).empty());
     EXPECT_FALSE(w.el("LblMensaje").visible());
     EXPECT_FALSE(w.SonidoNombres);
-    EXPECT_EQ(w.el("CmdActivarSonido").backColor(), listening::kNamesOff);
+    EXPECT_EQ(w.el("CmdActivarSonido").backColor(), kit::kSwitchOff);
     for (int i = 0; i < 20; ++i) {
         EXPECT_TRUE(w.el(w.level().pictures[i]).visible());
         EXPECT_TRUE(w.el(w.level().labels[i]).visible());
@@ -59,10 +60,10 @@ TEST_F(Explorer, ASmallPictureShowsItsBigPictureAndPlaysItsCryThenItsNameOnceThe
 
     click(w, "CmdActivarSonido");
     EXPECT_TRUE(heard().isEmpty()); // the switch is silent
-    EXPECT_EQ(w.el("CmdActivarSonido").backColor(), listening::kNamesOn);
+    EXPECT_EQ(w.el("CmdActivarSonido").backColor(), kit::kSwitchOn);
     click(w, "CmdActivarSonido");
     EXPECT_TRUE(w.SonidoNombres);
-    EXPECT_EQ(w.el("CmdActivarSonido").backColor(), listening::kNamesOn);
+    EXPECT_EQ(w.el("CmdActivarSonido").backColor(), kit::kSwitchOn);
 
     // Another small picture replaces the big one (a small picture the big one leaves uncovered); the message
     // shows after the cry and before the name, the eagle's only after both.
@@ -116,8 +117,8 @@ TEST_F(Explorer, RestartTurnsTheNamesOffBetweenItsClickAndTheReloadAndSoDoesANew
     click(w, "CmdVolver");
     sound.during = nullptr;
     EXPECT_EQ(heard(), QStringList{"clickvolver.wav"});
-    EXPECT_EQ(colourDuringClick, std::vector<ui::OleColor>{listening::kNamesOn});
-    EXPECT_EQ(w.el("CmdActivarSonido").backColor(), listening::kNamesOff);
+    EXPECT_EQ(colourDuringClick, std::vector<ui::OleColor>{kit::kSwitchOn});
+    EXPECT_EQ(w.el("CmdActivarSonido").backColor(), kit::kSwitchOff);
     EXPECT_FALSE(w.SonidoNombres);
     EXPECT_TRUE(bigShown(w).empty());
     EXPECT_FALSE(w.el("LblMensaje").visible());
@@ -131,7 +132,7 @@ TEST_F(Explorer, RestartTurnsTheNamesOffBetweenItsClickAndTheReloadAndSoDoesANew
     EXPECT_FALSE(w.isLoaded());
     explorer();
     EXPECT_FALSE(w.SonidoNombres);
-    EXPECT_EQ(w.el("CmdActivarSonido").backColor(), listening::kNamesOff);
+    EXPECT_EQ(w.el("CmdActivarSonido").backColor(), kit::kSwitchOff);
     EXPECT_TRUE(bigShown(w).empty());
     EXPECT_FALSE(w.el("LblMensaje").visible());
 }
@@ -180,6 +181,36 @@ TEST_F(Explorer, StackingDecidesWhatAClickReaches) {
     EXPECT_TRUE(bigShown(w).empty());
     clickAt(w, big.intersected(owl).center());
     EXPECT_EQ(heard(), QStringList{"buho.wav"});
+}
+
+// Level data that does not fit together is refused when the design is read, naming the line at fault.
+TEST_F(Explorer, TheReaderRefusesLevelsThatDoNotFitTogether) {
+    const QString good = QStringLiteral("Window Prueba\n"
+                                        "    ClientSize = 3000, 3000\n"
+                                        "Engine SoundExplorer\n"
+                                        "    Pictures    = ImgLeon, ImgGato\n"
+                                        "    BigPictures = ImgLeonGrande, ImgGatoGrande\n"
+                                        "    Labels      = LblLeon, LblGato\n"
+                                        "    Icons       = ImgPLeon, ImgPGato\n"
+                                        "    Cries       = \"Leon3.wav\", \"Gato.wav\"\n"
+                                        "    Names       = \"PLeon.wav\", \"PGato.wav\"\n"
+                                        "    NameBeforeMessage = ImgGato\n"
+                                        "CommandButton CmdActivarSonido\nLabel LblMensaje\n"
+                                        "Image ImgLeon\nImage ImgGato\nImage ImgLeonGrande\nImage ImgGatoGrande\n"
+                                        "Label LblLeon\nLabel LblGato\nImage ImgPLeon\nImage ImgPGato\n");
+    testing_support::expectRefusals(
+        good, {
+                  {"Labels      = LblLeon, LblGato", "Labels = LblLeon",
+                   "Prueba.form:6: every animal needs a picture, a big picture, a label, an icon, a cry and a name: "
+                   "Labels has 1 for 2 Pictures"},
+                  {"\"Gato.wav\"", "\"Gato.wav\", \"Gato.wav\"", "Prueba.form:8: every animal needs"},
+                  {"Pictures    = ImgLeon, ImgGato", "Pictures = ImgLeon, ImgGato, ImgPGato",
+                   "Prueba.form:5: every animal needs"},
+                  {"NameBeforeMessage = ImgGato", "NameBeforeMessage = ImgPGato",
+                   "Prueba.form:10: NameBeforeMessage must be one of the Pictures"},
+                  {"Label LblMensaje", "Label LblMje",
+                   "Prueba.form:3: the engine SoundExplorer needs the element LblMensaje"},
+              });
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The ways into the listening games: their game-menu items and picture buttons are enabled, and a picture button
-// opens its game with the design caption, a menu item with its own title.
+// The ways into the listening games: a picture button opens its game with the design caption, a menu item with its
+// own title.
 #include "tests/listening/ListeningFixture.h"
 
 #include <QAction>
@@ -8,30 +8,6 @@
 using namespace listening_tests;
 
 namespace {
-
-TEST_F(Listening, EveryMenuItemAndPictureButtonOfTheListeningGamesIsEnabled) {
-    ui::Form& menu = forms().byName("MenuProyecto");
-    for (const char* item :
-         {"MnuSonidoAnimales", "MnuSonidoAnimalesAudicion", "MnuGlobosColores", "MnuImagenSonidoI", "MnuImagenSonidoII",
-          "MnuImagenSonidoIII", "MnuCantidadSonidoI", "MnuCantidadSonidoII", "MnuCantidadSonidoIII"}) {
-        EXPECT_TRUE(menu.el(item).enabled()) << item;
-        EXPECT_TRUE(menu.el(item).action()->isEnabled()) << item;
-    }
-    struct Buttons {
-        const char* window;
-        std::vector<const char*> buttons;
-    };
-    for (const Buttons& b :
-         {Buttons{"MenuVentanaPpalVostremi", {"BtnSonidoAnimales", "BtnAnimalesAudición", "BtnPincharGlobosColores"}},
-          Buttons{"MenuImagenSegunSonido", {"BtnImagenSegunSonido1", "BtnImagenSegunSonido2", "BtnImagenSegunSonido3"}},
-          Buttons{"MenuCantidadSonido", {"BtnCantidadSonido1", "BtnCantidadSonido2", "BtnCantidadSonido3"}}}) {
-        ui::Form& w = forms().byName(b.window);
-        for (const char* button : b.buttons) {
-            EXPECT_TRUE(w.el(QString::fromUtf8(button)).enabled()) << button;
-            EXPECT_TRUE(w.el(QString::fromUtf8(button)).widget()->isEnabled()) << button;
-        }
-    }
-}
 
 TEST_F(Listening, APictureButtonOpensItsGameWithTheDesignCaptionAndAMenuItemWithItsTitle) {
     ui::Form& buttons = open<ui::Form>("MenuVentanaPpalVostremi");

@@ -450,4 +450,41 @@ TEST_F(BoardData, TheTwoParrotCopiesDifferSlightly) {
     EXPECT_LT(largest, 64);
 }
 
+// Level data that does not fit together is refused when the design is read, naming the line at fault: a board of
+// two letters with their holders.
+TEST_F(BoardData, TheReaderRefusesBoardsThatDoNotFitTogether) {
+    QString good = QStringLiteral("Window Prueba\n"
+                                  "    ClientSize = 3000, 3000\n"
+                                  "Engine Memory\n"
+                                  "    Keys         = A, E\n"
+                                  "    TurnBack     = ImgE1, ImgE2, ImgA1, ImgA2\n"
+                                  "    Capitals     = ImgAMay, ImgEMay\n"
+                                  "    SmallLetters = ImgAMin, ImgEMin\n"
+                                  "Label LblMje\nTextBox TxtCantidad\nCommandButton CmdCambiarMinus\n"
+                                  "Image ImgAMay\nImage ImgEMay\nImage ImgAMin\nImage ImgEMin\n");
+    for (const char* card : {"A1", "A2", "E1", "E2"})
+        good += QStringLiteral("PictureBox PicTapa%1\nImage Img%1\n").arg(card);
+    for (int t = 1; t <= 8; ++t) good += QStringLiteral("Timer Timer%1\n").arg(t);
+    const memory::BoardLevel l = memory::boardLevel(ui::parseDesign(good));
+    ASSERT_EQ(l.letters.size(), 2u);
+    EXPECT_EQ(l.letters[1].lower, "ImgEMin");
+    testing_support::expectRefusals(
+        good,
+        {
+            {"Keys         = A, E", "Keys = A, E, a", "Prueba.form:4: Keys names A twice"},
+            {"Timer Timer8", "Timer Timer9", "Prueba.form:4: card 4 (E) needs the element Timer8"},
+            {"PictureBox PicTapaE1", "PictureBox PicTapaI1", "Prueba.form:4: card 3 (E) needs the element PicTapaE1"},
+            {"ImgE1, ImgE2, ImgA1, ImgA2", "ImgE1, ImgE2, ImgA2, ImgA2",
+             "Prueba.form:5: TurnBack must name ImgA1 once"},
+            {"ImgE1, ImgE2, ImgA1, ImgA2", "ImgE1, ImgE2, ImgA1, ImgA2, ImgAMay",
+             "Prueba.form:5: TurnBack names only the faces of the cards"},
+            {"SmallLetters = ImgAMin, ImgEMin", "SmallLetters = ImgAMin",
+             "Prueba.form:7: SmallLetters must give each key its letter"},
+            {"    SmallLetters = ImgAMin, ImgEMin\n", "", "Prueba.form:3: SmallLetters must give each key its letter"},
+            {"CommandButton CmdCambiarMinus", "CommandButton CmdOtro",
+             "Prueba.form:6: the letters need the letter-case switch CmdCambiarMinus"},
+            {"Label LblMje", "Label LblMensaje", "Prueba.form:3: the engine Memory needs the element LblMje"},
+        });
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The memory-board engine: turns, pair timers, turn-back, end, restart, the letter-case switch and the ways a
 // board may depart from the engine.
+#include "games/kit/GameButtons.h"
 #include "tests/memory/BoardFixture.h"
 
 #include <QWindow>
@@ -362,7 +363,6 @@ TEST_F(Engine, EveryWayIntoTheMemoryGameOpensItsBoard) {
         for (const auto& e : ui::designOf(menu).elements) {
             if (!e.opens.startsWith("Memorice")) continue;
             SCOPED_TRACE(e.name.toStdString());
-            EXPECT_TRUE(form.el(e.name).enabled());
             form.dispatch(e.name, ui::Event::Click);
             settle();
             ui::Form& board = forms().byName(e.opens);
@@ -411,14 +411,14 @@ TEST_P(LetterCase, SwitchesEveryFaceToSmallLettersAtAnyMomentAndALoadBringsTheCa
     MemoryBoard& board = open(GetParam());
     const int n = board.level().cardCount();
     EXPECT_EQ(letters(board), QString(n, 'M'));
-    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOff);
+    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOff);
 
     // With one card up: its letter changes in place and the turn goes on.
     clickCard(board, 1);
     heard();
     clickButton(board, "CmdCambiarMinus");
     EXPECT_EQ(heard().join(' '), "ClickVolver");
-    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOn);
+    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOn);
     EXPECT_EQ(letters(board), QString(n, 'm'));
     EXPECT_EQ(cards(board), rest(board, "U", 'C'));
     EXPECT_EQ(board.Cuenta, 1);
@@ -445,7 +445,7 @@ TEST_P(LetterCase, SwitchesEveryFaceToSmallLettersAtAnyMomentAndALoadBringsTheCa
 
     clickButton(board, "CmdVolver");
     EXPECT_EQ(letters(board), QString(n, 'M'));
-    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOff);
+    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOff);
     EXPECT_EQ(cards(board), QString(n, 'C'));
     EXPECT_TRUE(running(board).isEmpty());
 }
@@ -459,7 +459,7 @@ TEST_P(LetterCase, AfterTheEndOnlyTheButtonChangesVisibly) {
     }
     ASSERT_TRUE(board.el("LblMje").visible());
     clickButton(board, "CmdCambiarMinus");
-    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOn);
+    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOn);
     EXPECT_EQ(cards(board), QString(n, 'F'));
     EXPECT_TRUE(board.el("LblMje").visible());
     EXPECT_EQ(board.el("TxtCantidad").text(), QStringLiteral(" %1").arg(n));
@@ -490,18 +490,18 @@ TEST_F(Engine, TheFourPairVowelsOpenWithCapitalsAndTheirUnstretchedFaceKeepsItsS
 // The five-pair boards without letters carry the switch hidden: designed on, painted off by every load, and its
 // click, which no child can reach, only plays and recolours.
 TEST_F(Engine, AHiddenSwitchIsPaintedOffByEveryLoad) {
-    EXPECT_EQ(ui::designOf("MemoriceFrutas1al5").find("CmdCambiarMinus")->backColor, memory::kSwitchOn);
+    EXPECT_EQ(ui::designOf("MemoriceFrutas1al5").find("CmdCambiarMinus")->backColor, kit::kSwitchOn);
     MemoryBoard& board = open("MemoriceFrutas1al5");
     EXPECT_FALSE(board.el("CmdCambiarMinus").visible());
-    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOff);
+    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOff);
     const ui::Picture before = board.el("ImgA1").picture();
     board.dispatch("CmdCambiarMinus", ui::Event::Click);
     EXPECT_EQ(heard().join(' '), "ClickVolver");
-    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOn);
+    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOn);
     EXPECT_FALSE(board.el("CmdCambiarMinus").visible());
     EXPECT_EQ(board.el("ImgA1").picture(), before);
     clickButton(board, "CmdVolver");
-    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOff);
+    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOff);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -561,10 +561,10 @@ TEST_F(Departures, OnlyCardTwoChecksEarly) {
 
 TEST_F(Departures, AHiddenLetterCaseButtonOnlyChangesColour) {
     MemoryBoard& board = open("PruebaMemorice");
-    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOff); // designed on, painted off
+    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOff); // designed on, painted off
     board.dispatch("CmdCambiarMinus", ui::Event::Click);
     EXPECT_EQ(heard().join(' '), "ClickVolver");
-    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), memory::kSwitchOn);
+    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOn);
     for (int c = 1; c <= 4; ++c) EXPECT_TRUE(board.el(board.level().face(c)).picture().isEmpty());
 }
 

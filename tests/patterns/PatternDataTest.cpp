@@ -280,4 +280,35 @@ TEST_F(PatternData, AFewRowsAsGiven) {
     EXPECT_EQ(element(four, "Pic2").left, 5880);
 }
 
+// Level data that does not fit together is refused when the design is read, naming the line at fault.
+TEST_F(PatternData, TheReaderRefusesLevelsThatDoNotFitTogether) {
+    QString good = QStringLiteral("Window Prueba\n"
+                                  "    ClientSize = 3000, 3000\n"
+                                  "Engine Pattern\n"
+                                  "    Theme    = Frutas\n"
+                                  "    Level    = 1\n"
+                                  "    Answers1 = Pic1, Pic2, Pic1, Pic2\n"
+                                  "    Answers2 = Pic2, Pic1, Pic2, Pic1\n"
+                                  "    Moved    = Pic1, Pic2\n"
+                                  "    Series2  = 0 0, 1000 0\n"
+                                  "    EndSound = \"Bieen.wav\"\n"
+                                  "CommandButton SerieII\n");
+    for (const QString& name : patterns::kOptions + patterns::kModelCells + patterns::kGaps)
+        good += QStringLiteral("PictureBox %1\n").arg(name);
+    for (const QString& name : patterns::kFirstStrokes + patterns::kSecondStrokes)
+        good += QStringLiteral("Line %1\n").arg(name);
+    testing_support::expectRefusals(good, {
+                                              {"Answers1 = Pic1, Pic2, Pic1, Pic2", "Answers1 = Pic1, Pic2, Pic1",
+                                               "Prueba.form:6: Answers1 must give each of the 4 gaps its option"},
+                                              {"Answers2 = Pic2, Pic1, Pic2, Pic1", "Answers2 = Pic2, Pic1, Pic6, Pic1",
+                                               "Prueba.form:7: Answers2 names Pic6, which is not an option"},
+                                              {"Series2  = 0 0, 1000 0", "Series2 = 0 0",
+                                               "Prueba.form:9: Series2 must give each element of Moved its place"},
+                                              {"Moved    = Pic1, Pic2", "Moved = Pic1, Pic2, Pic3",
+                                               "Prueba.form:9: Series2 must give each element of Moved its place"},
+                                              {"CommandButton SerieII", "CommandButton Serie2",
+                                               "Prueba.form:3: the engine Pattern needs the element SerieII"},
+                                          });
+}
+
 } // namespace

@@ -250,7 +250,6 @@ TEST_F(Patterns, TheMenuItemsAndCategoryButtonsOpenTheirLevels) {
         if (e.kind != ui::Kind::Menu || !e.opens.startsWith("IdentificarPatrones")) continue;
         SCOPED_TRACE(e.name.toStdString());
         ++items;
-        EXPECT_TRUE(c->enabled());
         menu.dispatch(e.name, ui::Event::Click);
         auto& game = pattern(e.opens);
         EXPECT_TRUE(game.isShown());
@@ -269,7 +268,6 @@ TEST_F(Patterns, TheMenuItemsAndCategoryButtonsOpenTheirLevels) {
     category.Show();
     for (const char* theme : {"Figuras", "Frutas", "Numeros"}) {
         const QString button = QStringLiteral("BtnIdentificarPatrones") + QLatin1String(theme);
-        EXPECT_TRUE(category.el(button).enabled());
         QTest::mouseClick(category.el(button).widget(), Qt::LeftButton);
         settle();
         auto& game = pattern(QStringLiteral("IdentificarPatrones%1VI").arg(QLatin1String(theme)));

@@ -207,4 +207,37 @@ TEST_F(PuzzleData, AFewRowsAsGiven) {
     EXPECT_EQ(element(dog9, "Pic7").picture->format, "JPEG");
 }
 
+// Level data that does not fit together is refused when the design is read, naming the line at fault.
+TEST_F(PuzzleData, TheReaderRefusesLevelsThatDoNotFitTogether) {
+    const QString good = QStringLiteral("Window Prueba\n"
+                                        "    ClientSize = 3000, 3000\n"
+                                        "Engine Puzzle\n"
+                                        "    Pieces          = Pic1, Pic2\n"
+                                        "    Slots           = Pic11, Pic12\n"
+                                        "    Guide           = Picture1\n"
+                                        "    GuideClickHides = True\n"
+                                        "    ReturnHome      = True\n"
+                                        "    Home            = 0 0, 1000 0\n"
+                                        "    Revolver        = 0 1000, 1000 1000\n"
+                                        "    EndSound        = \"Bieen.wav\"\n"
+                                        "PictureBox Pic1\nPictureBox Pic2\nPictureBox Pic11\nPictureBox Pic12\n"
+                                        "PictureBox Picture1\nCommandButton CmdOcultar\nCommandButton CmdRevolver\n");
+    const puzzles::PuzzleLevel l = puzzles::puzzleLevel(ui::parseDesign(good));
+    EXPECT_EQ(l.home, (std::vector<Place>{{0, 0}, {1000, 0}}));
+    testing_support::expectRefusals(
+        good,
+        {
+            {"Slots           = Pic11, Pic12", "Slots = Pic11", "Prueba.form:5: Slots must give each piece its slot"},
+            {"Home            = 0 0, 1000 0", "Home = 0 0", "Prueba.form:9: Home must give each piece its place"},
+            {"    ReturnHome      = True\n", "", "Prueba.form:8: Home is read only with ReturnHome = True"},
+            {"Revolver        = 0 1000, 1000 1000", "Revolver = 0 1000, 1000 1000, 0 0",
+             "Prueba.form:10: Revolver must give each piece a place"},
+            {"CommandButton CmdRevolver", "CommandButton CmdMezclar",
+             "Prueba.form:10: Revolver needs its button CmdRevolver"},
+            {"CommandButton CmdOcultar", "CommandButton CmdEsconder",
+             "Prueba.form:6: a guide needs its button CmdOcultar"},
+            {"    Guide           = Picture1\n", "", "Prueba.form:6: GuideClickHides needs a Guide"},
+        });
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 // guide, the level chains, and the drag itself with the mouse.
 #include "tests/puzzles/PuzzleFixture.h"
 
+#include <stdexcept>
+
 using namespace puzzle_tests;
 using kit::Place;
 
@@ -123,6 +125,18 @@ TEST_F(Puzzles, JudgementIsByPictureIdentityNotByLook) {
     EXPECT_EQ(kit::judgeDrop(f.el("Label3"), {&f.el("Pic1")}), kit::Drop::Ignored);
     f.el("Pic2").setPicture(f.el("Pic1").picture()); // shared, not copied
     EXPECT_EQ(kit::judgeDrop(f.el("Pic2"), {&f.el("Pic1")}), kit::Drop::Right);
+}
+
+// Moving pieces takes one place per piece: with a place short, none of them moves.
+TEST_F(Puzzles, MovingPiecesToTooFewPlacesMovesNone) {
+    puzzles::PuzzleWindow& f = puzzle("RompecabezasCaracol4P");
+    const Place home{f.el("Pic1").left(), f.el("Pic1").top()};
+    const std::vector<Place> one{Place{120, 240}};
+    EXPECT_THROW(kit::moveAll(f, QStringList{QStringLiteral("Pic1"), QStringLiteral("Pic2")}, one),
+                 std::invalid_argument);
+    EXPECT_EQ((Place{f.el("Pic1").left(), f.el("Pic1").top()}), home);
+    kit::moveAll(f, QStringList{QStringLiteral("Pic1")}, one);
+    EXPECT_EQ((Place{f.el("Pic1").left(), f.el("Pic1").top()}), (Place{120, 240}));
 }
 
 // "Revolver" with some pieces placed, twice: every piece, placed or not, goes to its fixed place; nothing else
@@ -301,31 +315,6 @@ TEST_F(Puzzles, TheSizeGameTakesEachRectangleInItsOwnBoxAndEndsOnce) {
     f.dispatchDrop("Pic13", f.el("Pic2"));
     f.dispatchDrop("Pic13", f.el("Pic4"));
     EXPECT_EQ(heard(), (std::vector<QString>{"Oou.wav", "Oou.wav"}));
-
-    forms().byName("MenuProyecto").hWnd();
-    forms().byName("MenuVentanaPpalVostremi").hWnd();
-    EXPECT_TRUE(forms().byName("MenuProyecto").el(QString::fromUtf8("MnuDiferenciaFormasTamaños")).enabled());
-    EXPECT_TRUE(forms().byName("MenuVentanaPpalVostremi").el("BtnFormTam").enabled());
-}
-
-// Every puzzle is reached from the game menu and the puzzle category window.
-TEST_F(Puzzles, TheirMenuItemsAndCategoryButtonsAreEnabled) {
-    forms().byName("MenuProyecto").hWnd(); // loaded, not shown
-    forms().byName("MenuRompecabezas").hWnd();
-    int items = 0;
-    for (const auto& c : forms().byName("MenuProyecto").controls()) {
-        if (c->kind() != ui::Kind::Menu || !c->design().opens.startsWith("Rompecabezas")) continue;
-        ++items;
-        EXPECT_TRUE(c->enabled()) << c->name().toStdString();
-    }
-    EXPECT_EQ(items, 17);
-    int buttons = 0;
-    for (const auto& c : forms().byName("MenuRompecabezas").controls()) {
-        if (c->design().opens.isEmpty()) continue;
-        ++buttons;
-        EXPECT_TRUE(c->enabled()) << c->name().toStdString();
-    }
-    EXPECT_EQ(buttons, 5);
 }
 
 } // namespace

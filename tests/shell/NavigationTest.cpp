@@ -178,18 +178,6 @@ TEST_F(Navigation, TheGameMenuIsBuiltFromItsDesignInOrder) {
     EXPECT_EQ(walked, designed);
 }
 
-TEST_F(Navigation, ItemsOfGamesNotYetBuiltAreDisabled) {
-    shell::MenuProyecto& m = started();
-    for (const ui::Control* c : gameMenu(m)) {
-        const QString target = c->design().opens;
-        if (target.isEmpty()) continue;
-        const bool built = forms().known(target);
-        EXPECT_EQ(c->enabled(), built) << c->name().toStdString();
-        EXPECT_EQ(c->action()->isEnabled(), built) << c->name().toStdString();
-    }
-    EXPECT_TRUE(m.el("MnuSonidoAnimales").enabled()); // its game is part of the program
-}
-
 TEST_F(Navigation, AnItemCaptionsItsWindowAndShowsItSilentlyWithoutRestartingIt) {
     started();
     choose("MnuMemoriceAnimales6P");
@@ -214,10 +202,6 @@ TEST_F(Navigation, PictureButtonsOpenWithAClickAndLeaveCaptionsAlone) {
     ui::Form& buttons = forms().byName("MenuVentanaPpalVostremi");
     EXPECT_TRUE(buttons.isShown());
     EXPECT_EQ(buttons.caption(), "Menú Vostremi");
-    for (const auto& c : buttons.controls()) // a button whose game is not part of the program yet is disabled
-        if (!c->design().opens.isEmpty()) {
-            EXPECT_EQ(c->enabled(), forms().known(c->design().opens)) << c->name().toStdString();
-        }
 
     bool categoryOpenDuringClick = true;
     sound.during = [&](const QString&) { categoryOpenDuringClick = forms().byName("MenuMemorice").isShown(); };

@@ -87,4 +87,39 @@ QColor screenPixelOf(QWidget* window, QPoint at) {
     return shot.toImage().pixelColor(at);
 }
 
+void expectRefusals(const QString& good, const std::vector<Refusal>& refusals) {
+    QString file;
+    try {
+        file = ui::parseDesign(good).name + QStringLiteral(".form");
+    } catch (const ui::DesignError& e) {
+        ADD_FAILURE() << "the good design is refused: " << e.what();
+        return;
+    }
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.from.toStdString() + " -> " + r.to.toStdString());
+        const qsizetype at = good.indexOf(r.from);
+        ASSERT_GE(at, 0) << "not in the design";
+        const QString bad = QString(good).replace(at, r.from.size(), r.to);
+        try {
+            ui::parseDesign(bad, file);
+            ADD_FAILURE() << "accepted";
+        } catch (const ui::DesignError& e) {
+            EXPECT_NE(std::string(e.what()).find(r.message.toStdString()), std::string::npos) << e.what();
+        }
+    }
+}
+
+QString designText(const QString& window) {
+    QFile f(QStringLiteral(":/designs/%1/%1.form").arg(window));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << window.toStdString();
+    return QString::fromUtf8(f.readAll());
+}
+
+int engineLine(const QString& designText) {
+    const QStringList lines = designText.split('\n');
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].startsWith(QLatin1String("Engine "))) return i + 1;
+    return 0;
+}
+
 } // namespace testing_support

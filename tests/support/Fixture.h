@@ -63,6 +63,19 @@ inline const ui::ElementDesign& element(const ui::WindowDesign& d, const QString
     return e ? *e : none;
 }
 
+// A change that turns a design that reads into one that is refused, and a part of the message it must give, file
+// and line included ("Prueba.form:7: Slots must ...").
+struct Refusal {
+    QString from; // a piece of the good design (its first occurrence is changed)
+    QString to;
+    QString message;
+};
+// `good` reads; with each change alone, the reader refuses it with the change's message.
+void expectRefusals(const QString& good, const std::vector<Refusal>& refusals);
+// The text of an embedded design and the line of its Engine block.
+QString designText(const QString& window);
+int engineLine(const QString& designText);
+
 // Pixel colour of a widget as it is drawn now.
 QColor pixelOf(QWidget* widget, QPoint at);
 // Pixel colour of a shown window as it stands on the screen (the platform's own copy of the window).

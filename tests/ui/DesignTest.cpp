@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -23,7 +25,7 @@ TEST(DesignReader, ReadsWindowsElementsAndTheirValues) {
                                                                  "Label Label1\n"
                                                                  "    Place = 1, 2, 3, 4\n"
                                                                  "    Font  = \"Arial\", 27.75, bold, underline\n"
-                                                                 "Menu MnuEsp(8)\n"
+                                                                 "Menu MnuEsp\n"
                                                                  "    Caption = \"\"\n"
                                                                  "Menu MnuHijo\n"
                                                                  "    Parent = MnuEsp\n"
@@ -40,7 +42,6 @@ TEST(DesignReader, ReadsWindowsElementsAndTheirValues) {
     EXPECT_EQ(label.top, 2);
     EXPECT_EQ(label.font->points, 27.75);
     EXPECT_TRUE(label.font->bold && label.font->underline && !label.font->italic);
-    EXPECT_EQ(w.elements[1].index, 8);
     EXPECT_EQ(w.elements[3].picture->height, 155);
     EXPECT_EQ(w.elements[3].borderStyle, 1); // a picture box has its sunken border unless told otherwise
     EXPECT_TRUE(w.elements[4].enabled);      // and a timer is enabled
@@ -142,6 +143,55 @@ TEST(DesignReader, RefusesMistakes) {
     }
     EXPECT_THROW(ui::parseDesign("Label A\n"), ui::DesignError);  // no window first
     EXPECT_THROW(ui::parseDesign("Window W\n"), ui::DesignError); // no client size
+}
+
+// An engine names the elements every window of it has, and checks that its level data fits together; both refuse the
+// design when it is read, naming its file and line.
+TEST(DesignReader, RefusesWhatTheEngineCannotRun) {
+    ui::EngineDeclaration pairs{"Pares", {{"Piezas", ui::FieldType::Elements, true, {}}}, {"Marcador"}};
+    pairs.check = [](const ui::WindowDesign& d) {
+        if (d.engine.list("Piezas").size() % 2 != 0) ui::refuseLevel(d, "Piezas lists pairs", "Piezas");
+    };
+    ui::declareEngine(pairs);
+    const QString good =
+        QString::fromUtf8(kHead) + "Engine Pares\n    Piezas = A, B\nLabel A\nLabel B\nLabel Marcador\n";
+    EXPECT_EQ(ui::parseDesign(good).engine.list("Piezas"), (QStringList{"A", "B"}));
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Label Marcador\n", "", "W.form:3: the engine Pares needs the element Marcador"},
+        {"Piezas = A, B", "Piezas = A", "W.form:4: Piezas lists pairs"},
+    };
+    for (const auto& [from, to, message] : cases) {
+        try {
+            ui::parseDesign(QString(good).replace(from, to), "W.form");
+            ADD_FAILURE() << "accepted: " << to;
+        } catch (const ui::DesignError& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The engine's code reads only the fields it declares, each by its type: a misspelt name is an error, not a field
+// the design left out.
+TEST(DesignReader, ReadingAFieldTheEngineDoesNotDeclareIsAnError) {
+    ui::declareEngine(
+        {"Campos", {{"Piezas", ui::FieldType::Elements, false, {}}, {"Veces", ui::FieldType::Number, false, {}}}});
+    const ui::EngineBlock data =
+        ui::parseDesign(QString::fromUtf8(kHead) + "Engine Campos\n    Piezas = A\nLabel A\n").engine;
+    EXPECT_EQ(data.list("Piezas"), QStringList{"A"});
+    EXPECT_EQ(data.number("Veces", 4), 4); // declared and left out: the fallback
+    const auto fails = [](const std::function<void()>& read, const std::string& message) {
+        try {
+            read();
+            ADD_FAILURE() << "read without an error: " << message;
+        } catch (const ui::DesignError& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    };
+    fails([&] { data.list("Pieza"); }, "the engine Campos declares no field Pieza");
+    fails([&] { data.has("piezas"); }, "the engine Campos declares no field piezas");
+    fails([&] { data.number("Vez", 4); }, "the engine Campos declares no field Vez");
+    fails([&] { data.text("Piezas"); }, "the field Piezas of the engine Campos is of type Elements");
+    fails([&] { data.list("Veces"); }, "the field Veces of the engine Campos is of type Number");
 }
 
 // A chain, a menu item or a picture button that names a window without a design is refused when the design is read,

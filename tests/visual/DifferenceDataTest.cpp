@@ -338,4 +338,32 @@ TEST_F(Patches, NoMarkLiesAcrossADetail) {
     }
 }
 
+// Level data that does not fit together is refused when the design is read, naming the line at fault.
+TEST_F(DifferenceData, TheReaderRefusesLevelsThatDoNotFitTogether) {
+    QString good = QStringLiteral("Window Prueba\n"
+                                  "    ClientSize = 3000, 3000\n"
+                                  "Engine Differences\n"
+                                  "    HotSpots     = PicA, PicB, PicC, PicD, PicE, PicF, PicG\n"
+                                  "    RightPicture = Image2\n"
+                                  "    Frames       = Image3, Image4\n"
+                                  "    EndSound     = \"MuyBien.wav\"\n"
+                                  "TextBox TxtDiferencias\nTimer Timer1\nLine Line1\nLine Line2\n"
+                                  "Image Image2\nImage Image3\nImage Image4\n");
+    for (const char* word : {"A", "B", "C", "D", "E", "F", "G"})
+        good += QStringLiteral("PictureBox Pic%1\nLine Lin1%1\nLine Lin2%1\n").arg(word);
+    testing_support::expectRefusals(
+        good,
+        {
+            {", PicG", "", "Prueba.form:4: HotSpots must name the 7 differences"},
+            {"PicA, PicB", "PicA, PicB, Image4", "Prueba.form:4: HotSpots must name the 7 differences"},
+            {"Line Lin2C", "Line Lin3C", "Prueba.form:4: the hot spot PicC needs its marks Lin1C and Lin2C"},
+            {"Frames       = Image3, Image4", "Frames = Image3, PicB",
+             "Prueba.form:6: a frame cannot be a hot spot or the right picture: PicB"},
+            {"Frames       = Image3, Image4", "Frames = Image3, Image2",
+             "Prueba.form:6: a frame cannot be a hot spot or the right picture: Image2"},
+            {"RightPicture = Image2", "RightPicture = PicD", "Prueba.form:5: the right picture cannot be a hot spot"},
+            {"Timer Timer1", "Timer Timer2", "Prueba.form:3: the engine Differences needs the element Timer1"},
+        });
+}
+
 } // namespace

@@ -211,17 +211,4 @@ TEST_F(Differences, TheLevelsChainFromOneToFour) {
     EXPECT_EQ(heard(), Sounds(6, QStringLiteral("ClickVolver.wav")));
 }
 
-// Every way into these windows is open: the game menu's items and the category windows' picture buttons.
-TEST_F(Differences, TheirMenuItemsAndPictureButtonsAreEnabled) {
-    ui::Form& menu = forms().byName("MenuProyecto");
-    for (const char* item : {"MnuAdelanteAtras", "MnuAdelanteAtrasII", "MnuAdelanteAtrasIII", "MnuDiferenciasI",
-                             "MnuDiferenciasII", "MnuDiferenciasIII", "MnuDiferenciasIV"})
-        EXPECT_TRUE(menu.el(item).enabled()) << item;
-    for (const auto& [window, buttons] :
-         {std::pair{"MenuAdelanteAtras", QStringList{"BtnAdelanteAtras1", "BtnAdelanteAtras2", "BtnAdelanteAtras3"}},
-          std::pair{"MenuBuscarDiferencias", QStringList{"BtnBuscarDiferencias1", "BtnBuscarDiferencias2",
-                                                         "BtnBuscarDiferencias3", "BtnBuscarDiferencias4"}}})
-        for (const QString& b : buttons) EXPECT_TRUE(forms().byName(window).el(b).enabled()) << b.toStdString();
-}
-
 } // namespace

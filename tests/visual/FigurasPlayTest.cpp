@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Playing Figuras: thirteen options change the figure's kind, colour and box independently, in one group across
 // the three frames; the names switch; the restart; squares and circles drawn centred in their box.
+#include "games/kit/GameButtons.h"
 #include "games/visual/FigurasWindow.h"
 #include "tests/visual/PaintingFixture.h"
 
@@ -105,7 +106,7 @@ TEST_F(Figures, TheNamesSwitchAndTheRestart) {
     click(f, QString::fromUtf8("ImgPequeño")); // a speaker speaks with the names off
     EXPECT_EQ(heard(), (Sounds{"Grup.wav", QString::fromUtf8("Pequeño.wav")}));
     click(f, "CmdActivarSonido");
-    EXPECT_EQ(f.el("CmdActivarSonido").backColor(), FigurasWindow::kSwitchOn);
+    EXPECT_EQ(f.el("CmdActivarSonido").backColor(), kit::kSwitchOn);
     EXPECT_EQ(heard(), Sounds{"ClickVolver.wav"});
     const struct {
         const char* option;
@@ -123,7 +124,7 @@ TEST_F(Figures, TheNamesSwitchAndTheRestart) {
     click(f, "CmdVolver");
     EXPECT_EQ(figure(f), kStart);
     EXPECT_FALSE(f.SonidoNombres);
-    EXPECT_EQ(f.el("CmdActivarSonido").backColor(), FigurasWindow::kSwitchOff);
+    EXPECT_EQ(f.el("CmdActivarSonido").backColor(), kit::kSwitchOff);
     EXPECT_EQ(selectedOptions(f), QStringList{"Option10"}); // the restart leaves the options alone
     click(f, "Option2");
     EXPECT_EQ(heard(), (Sounds{"ClickVolver.wav", "ClickPop.wav"}));

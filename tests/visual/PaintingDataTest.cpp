@@ -9,6 +9,7 @@
 #include "ui/Design.h"
 
 #include <QAction>
+#include <tuple>
 
 using namespace painting_tests;
 
@@ -206,15 +207,65 @@ TEST_F(PaletteData, AFewRowsAsGiven) {
     EXPECT_EQ(box(element(figures, "ImgMorado")), QRect(9120, 7560, 350, 350));
 }
 
-// The menu items and picture buttons of the four windows are enabled; an item gives its window its title.
-TEST_F(Palettes, TheirWaysInAreEnabledAndAMenuItemGivesItsTitle) {
+// Level data that does not fit together is refused when the design is read, naming the line at fault: a door
+// painted through its back colour, an arm (a line, clicked through a label) that takes a raised arm with it and an
+// antenna that flashes.
+TEST_F(PaletteData, TheReaderRefusesPaintingsThatDoNotFitTogether) {
+    QString good =
+        QStringLiteral("Window Prueba\n"
+                       "    ClientSize = 3000, 3000\n"
+                       "Engine Painting\n"
+                       "    Parts           = CmdPuerta, LinBrazo\n"
+                       "    Properties      = BackColor, BorderColor\n"
+                       "    ClickAreas      = CmdPuerta, LblBrazo\n"
+                       "    PaintedTogether = LinBrazo, Lin1Brazo\n"
+                       "    Flashing        = ShpAntena\n"
+                       "    FlashColour1    = &H0000FFFF\n"
+                       "    FlashColour2    = &H00FF00FF\n"
+                       "CommandButton CmdPuerta\nLine LinBrazo\nLine Lin1Brazo\nLabel LblBrazo\nShape ShpAntena\n"
+                       "CommandButton CmdSonido\nTimer Timer1\nTimer Timer2\n");
+    for (const visual::PaletteColour& c : visual::palette())
+        good += QStringLiteral("OptionButton %1\nImage %2\n").arg(c.option, c.image);
+    testing_support::expectRefusals(
+        good,
+        {
+            {"ClickAreas      = CmdPuerta, LblBrazo", "ClickAreas = CmdPuerta",
+             "Prueba.form:6: Parts, Properties and ClickAreas differ in length"},
+            {"BackColor, BorderColor", "ForeColor, BorderColor",
+             "Prueba.form:5: a part is painted through BackColor, FillColor or BorderColor: ForeColor"},
+            {"LinBrazo, Lin1Brazo", "LinBrazo, Lin1Brazo, CmdPuerta", "Prueba.form:7: PaintedTogether lists pairs"},
+            {"PaintedTogether = LinBrazo, Lin1Brazo", "PaintedTogether = Lin1Brazo, LinBrazo",
+             "Prueba.form:7: PaintedTogether pairs a part with an element: Lin1Brazo is no part"},
+            {"    FlashColour2    = &H00FF00FF\n", "",
+             "Prueba.form:8: Flashing, FlashColour1 and FlashColour2 are given together"},
+            {"    Flashing        = ShpAntena\n", "",
+             "Prueba.form:8: Flashing, FlashColour1 and FlashColour2 are given together"},
+            {"Image ImgNaranja", "Image ImgSalmon", "Prueba.form:3: the engine Painting needs the element ImgNaranja"},
+        });
+}
+
+// The circles and the shapes have no level data: what their code needs of a design is its elements.
+TEST_F(PaletteData, TheReaderRefusesACircleOrShapeWindowThatLacksAnElementOfItsScreen) {
+    for (const auto& [window, from, to, message] :
+         {std::tuple{"Circulos", "PictureBox PicCirc25", "PictureBox PicCirc26",
+                     "the engine Circles needs the element PicCirc25"},
+          std::tuple{"Circulos", "Timer Timer1", "Timer Reloj", "the engine Circles needs the element Timer1"},
+          std::tuple{"Figuras", "Shape ShpFigura", "Shape ShpForma", "the engine Shapes needs the element ShpFigura"},
+          std::tuple{"Figuras", "Image ImgPequeño", "Image ImgChico",
+                     "the engine Shapes needs the element ImgPequeño"}}) {
+        const QString text = testing_support::designText(window);
+        testing_support::expectRefusals(text, {{QString::fromUtf8(from), QString::fromUtf8(to),
+                                                QStringLiteral("%1.form:%2: %3")
+                                                    .arg(window)
+                                                    .arg(testing_support::engineLine(text))
+                                                    .arg(QString::fromUtf8(message))}});
+    }
+}
+
+// A menu item gives its window its title.
+TEST_F(Palettes, AMenuItemGivesItsWindowItsTitle) {
     app::start();
     ui::Form& menu = forms().byName("MenuProyecto");
-    ui::Form& buttons = forms().byName("MenuVentanaPpalVostremi");
-    for (const char* item : {"MnuCirculosColor", "MnuPintarCamion", "MnuPintarRobot", "MnuFormasTamañosColores"})
-        EXPECT_TRUE(menu.el(QString::fromUtf8(item)).action()->isEnabled()) << item;
-    for (const char* button : {"BtnPinchCirc", "BtnPintarCamion", "BtnPintaRobot", "BtnFormTamCol"})
-        EXPECT_TRUE(buttons.el(button).enabled()) << button;
     menu.el("MnuCirculosColor").action()->trigger();
     settle();
     ui::Form& circles = forms().byName("Circulos");

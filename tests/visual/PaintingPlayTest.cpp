@@ -2,6 +2,7 @@
 // Playing the painting windows, the truck and the robot in one table: parts painted by real clicks in any order and
 // colours, the end sound and the two-timer animation, the restart, the spoken-names switch, the colour kept across
 // closing, and the chain between the two windows.
+#include "games/kit/GameButtons.h"
 #include "games/visual/PaintingWindow.h"
 #include "tests/visual/PaintingFixture.h"
 
@@ -152,10 +153,10 @@ TEST_F(Painting, TheNamesSwitchSpeaksEachChosenColourUntilTheRestart) {
         choose(f, orange);
         click(f, orange.image);
         EXPECT_EQ(heard(), (Sounds{"ClickPen.wav", "Naranja.wav"})); // the speaker speaks with the switch off
-        EXPECT_EQ(f.el("CmdSonido").backColor(), PaintingWindow::kSwitchOff);
+        EXPECT_EQ(f.el("CmdSonido").backColor(), kit::kSwitchOff);
         click(f, "CmdSonido");
         click(f, "CmdSonido");
-        EXPECT_EQ(f.el("CmdSonido").backColor(), PaintingWindow::kSwitchOn);
+        EXPECT_EQ(f.el("CmdSonido").backColor(), kit::kSwitchOn);
         EXPECT_EQ(heard(), (Sounds{"ClickVolver.wav", "ClickVolver.wav"}));
         for (const visual::PaletteColour& c : visual::palette()) {
             choose(f, c);
@@ -166,7 +167,7 @@ TEST_F(Painting, TheNamesSwitchSpeaksEachChosenColourUntilTheRestart) {
         click(f, "OptBlanco"); // the selected option: nothing runs
         EXPECT_TRUE(heard().empty());
         click(f, "CmdVolver");
-        EXPECT_EQ(f.el("CmdSonido").backColor(), PaintingWindow::kSwitchOff);
+        EXPECT_EQ(f.el("CmdSonido").backColor(), kit::kSwitchOff);
         EXPECT_EQ(selectedOptions(f), QStringList{"OptBlanco"}); // the restart leaves the choice as it is
         choose(f, visual::palette()[0]);
         EXPECT_EQ(heard(), (Sounds{"ClickVolver.wav", "ClickPen.wav"}));

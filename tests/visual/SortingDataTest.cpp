@@ -212,4 +212,34 @@ TEST_F(SortingData, AFewRowsAsGiven) {
     EXPECT_EQ(element(ui::designOf("AdelanteAtras"), "Pic1").picture->width, 63);
 }
 
+// Level data that does not fit together is refused when the design is read, naming the line at fault.
+TEST_F(SortingData, TheReaderRefusesLevelsThatDoNotFitTogether) {
+    QString good = QStringLiteral("Window Prueba\n"
+                                  "    ClientSize = 3000, 3000\n"
+                                  "Engine Sorting\n"
+                                  "    BackPieces   = Pic1\n"
+                                  "    BackSlots    = Pic11\n"
+                                  "    FrontPieces  = Pic2\n"
+                                  "    FrontSlots   = Pic12, Pic13\n"
+                                  "    ShortStrokes = Lin11, Lin12, Lin13\n"
+                                  "    LongStrokes  = Lin21, Lin22, Lin23\n"
+                                  "    EndSound     = \"Bieen.wav\"\n"
+                                  "    Check        = AfterRightSound\n"
+                                  "Image ImgAdelante\nImage ImgAtras\n");
+    for (const char* name : {"Pic1", "Pic2", "Pic11", "Pic12", "Pic13"})
+        good += QStringLiteral("PictureBox %1\n").arg(name);
+    for (const char* name : {"Lin11", "Lin12", "Lin13", "Lin21", "Lin22", "Lin23"})
+        good += QStringLiteral("Line %1\n").arg(name);
+    testing_support::expectRefusals(
+        good, {
+                  {"ShortStrokes = Lin11, Lin12, Lin13", "ShortStrokes = Lin11, Lin12",
+                   "Prueba.form:8: ShortStrokes must give one stroke to each of the 3 slots"},
+                  {"FrontSlots   = Pic12, Pic13", "FrontSlots = Pic12, Pic13, Pic2",
+                   "Prueba.form:8: ShortStrokes must give one stroke to each of the 4 slots"},
+                  {"LongStrokes  = Lin21, Lin22, Lin23", "LongStrokes = Lin21, Lin22, Lin23, Lin11",
+                   "Prueba.form:9: LongStrokes must give one stroke to each of the 3 slots"},
+                  {"Image ImgAtras", "Image ImgDetras", "Prueba.form:3: the engine Sorting needs the element ImgAtras"},
+              });
+}
+
 } // namespace
