@@ -390,7 +390,8 @@ TEST_F(BoardData, AFewBoardsAsGiven) {
 }
 
 // Where one board shows the very picture of another, the two files are the same bytes; the elephant of one pair and
-// the toy elephant on a wagon of another are two pictures.
+// the toy elephant on a wagon of another are two pictures. (The four-pair fruits are drawn in black outlines and the
+// six-pair elephant is grey-green, so those boards have pictures of their own.)
 TEST_F(BoardData, PicturesSharedBetweenBoardsAreTheSameFile) {
     struct Same {
         const char* window1;
@@ -404,9 +405,7 @@ TEST_F(BoardData, PicturesSharedBetweenBoardsAreTheSameFile) {
         {"MemoriceAnimalesI1al4", "ImgHelicoptero1", "MemoriceAnimalesIII1al4", "ImgAvion1"},
         {"MemoriceAnimalesII1al4", "ImgAuto1", "MemoriceAnimalesII1al5", "ImgO1"},
         {"MemoriceAnimalesI1al5", "ImgU1", "MemoriceAnimalesIII1al5", "ImgA1"},
-        {"MemoriceFrutas1al4", "ImgCamion1", "MemoriceFrutas1al5", "ImgE1"},
         {"MemoriceTransportes1al4", "ImgAvion1", "MemoriceTransportes1al5", "ImgA1"},
-        {"MemoriceAnimales1al4", "ImgAvion1", "MemoriceAnimales1al6", "ImgCarreta1"},
         {"MemoriceAnimalesI1al6", "ImgHelicoptero1", "MemoriceAnimalesIII1al6", "ImgHelicoptero1"},
         {"MemoriceAnimalesI1al6", "ImgAuto1", "MemoriceAnimalesIII1al6", "ImgTractor1"},
         {"MemoriceTransportes1al4", "ImgAuto1", "MemoriceTransportes1al6", "ImgAvion1"},
