@@ -1095,7 +1095,7 @@ PICTURES = [
         ("LetraOMin.gif", "text o", "#00FF00", "size=120 color=#FF1493",
          "La o minúscula rosada, sobre verde brillante"),
         ("Nina.jpg", "svg tools/pictures/art/girl.svg", "#FFFFFF", "pad=3 quality=92",
-         "Una niña sonriente de trenzas oscuras, polera naranja y pantalón azul, sobre blanco"),
+         "Una niña sonriente de trenzas oscuras atadas con cintas rojas, polera naranja y pantalón azul, sobre blanco"),
     ]),
     "Memory, five pairs",
     ("MemoriceAnimales1al5", [
