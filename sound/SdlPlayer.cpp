@@ -87,9 +87,12 @@ SDL_RWops* openRegularFile(const QByteArray& file) {
     return rw;
 }
 
-// One loaded WAV file in the device format; frees what it holds when it goes out of scope.
+// One loaded WAV file in the device format; frees what it holds when it goes out of scope, so it is never copied.
 class Clip {
 public:
+    Clip() = default;
+    Clip(const Clip&) = delete;
+    Clip& operator=(const Clip&) = delete;
     ~Clip() {
         SDL_free(converted_);
         if (wav_) SDL_FreeWAV(wav_);

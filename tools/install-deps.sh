@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Installs, from Debian's packages, what building and running the program needs; with --tests, also what the
-# tests need. Packages already present are not fetched again.
+# tests need. Packages already present are not fetched again. The tests need no drawing tools: the committed pictures
+# are checked against tools/pictures/pictures.lock (tools/pictures/install-tools.sh installs what draws them). Their
+# compiler and formatter are named by version, since a newer one warns or lays out differently.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkgconf qt6-base-dev libsdl2-dev libasound2-dev
           libqt6widgets6 libsdl2-2.0-0 fonts-liberation2 fonts-dejavu-core)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(qt6-base-private-dev libgtest-dev xvfb xauth x11-utils x11-apps xdotool python3 clang-format
-             imagemagick librsvg2-bin fonts-sil-andika)
+  packages+=(qt6-base-private-dev libgtest-dev xvfb xauth x11-utils x11-apps xdotool python3 clang-format-14
+             clang-14)
 fi
 
 missing=()

@@ -14,7 +14,7 @@ const QEvent::Type kTickEvent = static_cast<QEvent::Type>(QEvent::registerEventT
 
 // A tick carries the run of the timer it belongs to: one that was stopped and started again meanwhile drops it.
 struct TickEvent : QEvent {
-    explicit TickEvent(unsigned run) : QEvent(kTickEvent), run(run) {}
+    explicit TickEvent(unsigned timerRun) : QEvent(kTickEvent), run(timerRun) {}
     unsigned run;
 };
 
@@ -41,12 +41,12 @@ void FakeClock::stop(TimerCore* timer) { timers_.erase(timer); }
 
 void FakeClock::advance(int ms) {
     now_ += ms;
-    for (auto& [timer, entry] : timers_) {
+    for (auto& [core, entry] : timers_) {
         if (entry.next > now_) continue;
         while (entry.next <= now_) entry.next += entry.interval;
         // Like a real timer, the period is noticed by the event loop, not by whoever moved the clock; and like a
         // real timer's, it is forgotten if the timer is stopped first.
-        QTimer::singleShot(0, timer, [this, timer, serial = entry.serial] {
+        QTimer::singleShot(0, core, [this, timer = core, serial = entry.serial] {
             auto it = timers_.find(timer);
             if (it != timers_.end() && it->second.serial == serial) timer->due();
         });

@@ -470,9 +470,9 @@ bool isWindowed(Kind kind) {
            kind == Kind::OptionButton || kind == Kind::Frame;
 }
 
-const ElementDesign* WindowDesign::find(const QString& name) const {
+const ElementDesign* WindowDesign::find(const QString& elementName) const {
     for (const auto& e : elements)
-        if (e.name.compare(name, Qt::CaseInsensitive) == 0) return &e;
+        if (e.name.compare(elementName, Qt::CaseInsensitive) == 0) return &e;
     return nullptr;
 }
 

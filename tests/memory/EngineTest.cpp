@@ -99,7 +99,7 @@ TEST_P(Transitions, FollowTheEngine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Memory, Transitions, ::testing::ValuesIn(kScenarios),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // ---------------------------------------------------------------------------------------------------------------
 

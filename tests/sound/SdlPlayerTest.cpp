@@ -126,7 +126,7 @@ TEST_F(SdlPlayback, DeviceClosesWhenIdleAndOpensForTheNextSound) {
         }
         return count;
     };
-    const auto closedWithin = [this](int ms) {
+    const auto closedWithin = [](int ms) {
         QElapsedTimer timer;
         timer.start();
         while (player().deviceOpen() && timer.elapsed() < ms) QThread::msleep(10);

@@ -9,10 +9,15 @@ composes and writes the file.  The output is byte-reproducible with the same
 tool versions, and every file is checked afterwards (real format, pixel size,
 baseline 24-bit JPEG, classic 24-bit BMP, bitmap ICO, single-frame GIF).
 
+Each picture made is recorded in tools/pictures/pictures.lock with digests of
+its row, of this script, of the files it draws from and of its own bytes, so
+that a committed picture can be checked against its recipe without drawing it.
+
     python3 tools/pictures/generate.py                 # every row
     python3 tools/pictures/generate.py MenuProyecto    # rows whose output matches
     python3 tools/pictures/generate.py --verify-only   # only check committed files
-    python3 tools/pictures/generate.py --check         # write nothing; exit 1 if a committed file differs
+    python3 tools/pictures/generate.py --check         # the lock and every file's format; no tools needed
+    python3 tools/pictures/generate.py --render-check  # draw again and compare pixels, within a tolerance
 
 A filter is a glob (fnmatch) when it has * ? or [, otherwise a substring of the
 output path.  The manifest format and every recipe and option are described in
@@ -23,6 +28,7 @@ from __future__ import annotations
 
 import argparse
 import fnmatch
+import hashlib
 import os
 import re
 import shlex
@@ -39,6 +45,7 @@ HERE = Path(__file__).resolve().parent
 REPO = HERE.parent.parent
 MANIFEST = HERE / "manifest.tsv"
 SOURCES = HERE / "sources"
+LOCK = HERE / "pictures.lock"
 NODE_MODULES = HERE / "node_modules"
 NOTO_SPRITE = NODE_MODULES / "@svgmoji" / "noto" / "sprites" / "all.svg"
 TWEMOJI_DIR = NODE_MODULES / "@twemoji" / "svg"
@@ -77,6 +84,12 @@ OPTIONS = {
     "color": "colour",     # text: colour of the letters
     "size": "int",         # text: font size in px instead of fitting the box
 }
+
+LOCK_COLUMNS = ["output", "row", "generator", "inputs", "picture"]
+LOCK_HEAD = """\
+# Written by tools/pictures/generate.py whenever it makes a picture; do not edit. Per picture: digests of its
+# manifest row, of generate.py, of the files it draws from and of the picture it wrote (see the README).
+"""
 
 HEX_COLOUR = re.compile(r"^#[0-9A-Fa-f]{6}$")
 SVG_PLACEHOLDER = re.compile(r"<svg\b([^>]*?)\bdata-emoji=\"([^\"]+)\"([^>]*?)/>")
@@ -263,7 +276,16 @@ def parse_row(line_no: int, fields: list[str]) -> Row:
     return Row(line_no, output, fmt, w, h, recipe, ground, options, subject)
 
 
-def read_manifest(path: Path = MANIFEST) -> list[Row]:
+def use_root(root: Path) -> None:
+    """Works on another tree laid out like the repository (its manifests, sources and lock under tools/pictures)."""
+    global REPO, MANIFEST, SOURCES, LOCK
+    REPO = root.resolve()
+    MANIFEST = REPO / "tools" / "pictures" / "manifest.tsv"
+    SOURCES = MANIFEST.parent / "sources"
+    LOCK = MANIFEST.parent / "pictures.lock"
+
+
+def read_manifest(path: Path) -> list[Row]:
     rows: list[Row] = []
     errors: list[str] = []
     header_seen = False
@@ -299,9 +321,9 @@ def read_manifest(path: Path = MANIFEST) -> list[Row]:
     return rows
 
 
-def read_manifests(main: Path = MANIFEST) -> list[Row]:
+def read_manifests() -> list[Row]:
     """The main manifest, then every manifests/*.tsv (one file per game family), as one list."""
-    paths = [main] + (sorted((main.parent / "manifests").glob("*.tsv")) if main == MANIFEST else [])
+    paths = [MANIFEST] + sorted((MANIFEST.parent / "manifests").glob("*.tsv"))
     rows: list[Row] = []
     seen: dict[str, Row] = {}
     errors: list[str] = []
@@ -380,19 +402,26 @@ def extract_noto(points: list[str]) -> str:
     return svg
 
 
+def emoji_copy(emoji_set: str, code: str) -> Path:
+    """Where the committed copy of an emoji SVG lives."""
+    points = code_points(code)
+    if emoji_set == "noto":
+        return SOURCES / "noto" / ("-".join(points) + ".svg")
+    return SOURCES / "twemoji" / ("-".join(p.lower() for p in points if p != "FE0F") + ".svg")
+
+
 def emoji_source(emoji_set: str, code: str) -> tuple[Path, str]:
     """Returns the committed copy of an emoji SVG, refreshing it from npm."""
     points = code_points(code)
+    copy = emoji_copy(emoji_set, code)
     if emoji_set == "noto":
-        copy = SOURCES / "noto" / ("-".join(points) + ".svg")
         header = ("<!-- SPDX-License-Identifier: Apache-2.0 -->\n"
                   "<!-- Noto Emoji, Copyright Google Inc. Cut out of sprites/all.svg of the npm package "
                   "@svgmoji/noto; otherwise unchanged. -->\n")
         if NOTO_SPRITE.exists():
             write_if_changed(copy, (header + extract_noto(points) + "\n").encode("utf-8"))
     else:
-        name = "-".join(p.lower() for p in points if p != "FE0F")
-        copy = SOURCES / "twemoji" / (name + ".svg")
+        name = copy.stem
         header = ("<!-- SPDX-License-Identifier: CC-BY-4.0 -->\n"
                   "<!-- Twemoji, Copyright 2019 Twitter, Inc and other contributors. "
                   "From the npm package @twemoji/svg; otherwise unchanged. -->\n")
@@ -675,7 +704,38 @@ def palette_icon(rgba: bytes, width: int, height: int, colours: int) -> bytes:
 
 
 def check_bytes(fmt: str, data: bytes, width: int, height: int) -> list[str]:
-    """Checks the file's own header; returns what is wrong."""
+    """Checks the file's own headers (format, pixel size, a single image); returns what is wrong."""
+    try:
+        return header_problems(fmt, data, width, height)
+    except (struct.error, IndexError):
+        return [f"{fmt} file is cut short"]
+    except ValueError as exc:
+        return [str(exc)]
+
+
+def gif_images(data: bytes) -> int:
+    """The number of images in a GIF, counted through its blocks up to the trailer."""
+    flags = data[10]
+    pos = 13 + (3 << ((flags & 7) + 1) if flags & 0x80 else 0)
+    images = 0
+    while True:
+        block = data[pos]
+        if block == 0x3B:
+            return images
+        if block == 0x21:  # extension: introducer, label, data sub-blocks
+            pos += 2
+        elif block == 0x2C:  # image: descriptor, local colour table, LZW code size, data sub-blocks
+            images += 1
+            local = data[pos + 9]
+            pos += 10 + (3 << ((local & 7) + 1) if local & 0x80 else 0) + 1
+        else:
+            raise ValueError(f"GIF has an unknown block {block:#04x} at byte {pos}")
+        while data[pos]:
+            pos += 1 + data[pos]
+        pos += 1
+
+
+def header_problems(fmt: str, data: bytes, width: int, height: int) -> list[str]:
     problems = []
     if fmt == "JPEG":
         if data[:2] != b"\xff\xd8":
@@ -708,6 +768,8 @@ def check_bytes(fmt: str, data: bytes, width: int, height: int) -> list[str]:
             problems.append(f"BMP is not uncompressed 24-bit ({bpp} bit, compression {compression})")
         if (w, abs(h)) != (width, height):
             problems.append(f"BMP header says {w}x{abs(h)}")
+        elif not problems and len(data) < offset + ((w * 3 + 3) // 4 * 4) * abs(h):
+            problems.append("BMP pixel data is cut short")
         return problems
     if fmt == "GIF":
         if data[:6] not in (b"GIF87a", b"GIF89a"):
@@ -715,11 +777,16 @@ def check_bytes(fmt: str, data: bytes, width: int, height: int) -> list[str]:
         w, h = struct.unpack("<HH", data[6:10])
         if (w, h) != (width, height):
             problems.append(f"GIF screen is {w}x{h}")
+        images = gif_images(data)
+        if images != 1:
+            problems.append(f"GIF holds {images} images instead of one")
         return problems
     if fmt == "ICO":
         reserved, kind, count = struct.unpack("<HHH", data[:6])
         if reserved != 0 or kind != 1 or count < 1:
             return ["not an ICO file"]
+        if count != 1:
+            problems.append(f"ICO holds {count} images instead of one")
         for i in range(count):
             w, h, _, _, _, bpp, size, offset = struct.unpack("<BBBBHHII", data[6 + 16 * i:22 + 16 * i])
             if data[offset:offset + 8] == b"\x89PNG\r\n\x1a\n":
@@ -755,6 +822,196 @@ def verify(row: Row, path: Path) -> list[str]:
     return problems
 
 
+# -------------------------------------------------------------------- lock
+
+
+def digest(*parts: bytes) -> str:
+    h = hashlib.sha256()
+    for part in parts:
+        h.update(len(part).to_bytes(8, "little"))
+        h.update(part)
+    return h.hexdigest()[:16]
+
+
+GENERATOR = digest(Path(__file__).read_bytes())
+
+
+def row_text(row: Row) -> str:
+    """What a row says about its picture, whatever its spacing, its line or its manifest (the subject is for
+    people, not for the generator)."""
+    options = " ".join(name if value is True else f"{name}={value!r}" for name, value in sorted(row.options.items()))
+    return "\t".join([row.output, row.format, str(row.width), str(row.height), shlex.join(row.recipe), row.ground,
+                      options])
+
+
+def drawn_from(recipe: list[str]) -> list[Path]:
+    """The files of the repository that a recipe draws from: one of our SVGs and the emoji it composes, or the
+    copy of an emoji or a clip-art drawing. Letters draw from the row alone."""
+    kind = recipe[0]
+    if kind == "cut":
+        return drawn_from(recipe[2:])
+    if kind == "emoji":
+        return [emoji_copy(recipe[1], recipe[2])]
+    if kind == "clipart":
+        return [SOURCES / "openclipart" / recipe[1]]
+    if kind == "svg":
+        path = REPO / recipe[1]
+        files = [path]
+        if path.exists():
+            for m in SVG_PLACEHOLDER.finditer(path.read_text(encoding="utf-8")):
+                words = m.group(2).split()
+                if len(words) == 2 and words[0] in ("noto", "twemoji"):
+                    files.append(emoji_copy(words[0], words[1]))
+        return files
+    return []
+
+
+def inputs_digest(row: Row) -> str:
+    parts = []
+    for path in drawn_from(row.recipe):
+        parts += [path.relative_to(REPO).as_posix().encode(), path.read_bytes() if path.exists() else b"missing"]
+    return digest(*parts)
+
+
+LockEntry = tuple[str, str, str, str]  # row, generator, inputs, picture
+
+
+def lock_entry(row: Row, picture: bytes) -> LockEntry:
+    return digest(row_text(row).encode()), GENERATOR, inputs_digest(row), digest(picture)
+
+
+def read_lock() -> tuple[dict[str, LockEntry], list[str]]:
+    """The lock's entries by output, and what is wrong with its lines (a bad line gives no entry)."""
+    entries: dict[str, LockEntry] = {}
+    problems: list[str] = []
+    if not LOCK.exists():
+        return entries, problems
+    header_seen = False
+    for line_no, line in enumerate(LOCK.read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        fields = line.split("\t")
+        if not header_seen and fields == LOCK_COLUMNS:
+            header_seen = True
+        elif len(fields) != len(LOCK_COLUMNS) or not all(re.fullmatch(r"[0-9a-f]{16}", f) for f in fields[1:]):
+            problems.append(f"{LOCK.name} line {line_no} is not an entry of generate.py")
+        elif fields[0] in entries:
+            problems.append(f"{LOCK.name} line {line_no}: {fields[0]} is there twice")
+        else:
+            entries[fields[0]] = tuple(fields[1:])
+    return entries, problems
+
+
+def write_lock(entries: dict[str, LockEntry]) -> None:
+    lines = [LOCK_HEAD + "\t".join(LOCK_COLUMNS)]
+    lines += ["\t".join((output,) + entries[output]) for output in sorted(entries)]
+    write_if_changed(LOCK, ("\n".join(lines) + "\n").encode("utf-8"))
+
+
+def lock_problems(row: Row, entry: LockEntry | None, picture: bytes) -> list[str]:
+    """Why a committed picture is not the one generate.py made from its row as it stands; empty when it is."""
+    if entry is None:
+        return ["generate.py never made it (not in the lock)"]
+    row_digest, generator, inputs, made = lock_entry(row, picture)
+    problems = []
+    if row_digest != entry[0]:
+        problems.append("its manifest row changed since it was made")
+    if inputs != entry[2]:
+        names = ", ".join(p.relative_to(REPO).as_posix() for p in drawn_from(row.recipe))
+        problems.append(f"a file it draws from changed since it was made ({names})")
+    if made != entry[3]:
+        problems.append("its bytes are not the ones generate.py wrote (edited or replaced by hand?)")
+    if generator != entry[1] and not problems:
+        problems.append("generate.py changed since it was made")
+    return problems
+
+
+def check(rows: list[Row], whole_manifest: bool) -> int:
+    """Every picture against the lock and its own headers, without drawing anything."""
+    entries, failures = read_lock()
+    generator_only = 0
+    for row in rows:
+        path = REPO / row.output
+        if not path.exists():
+            failures.append(f"{row.where()}: missing")
+            continue
+        picture = path.read_bytes()
+        problems = check_bytes(row.format, picture, row.width, row.height)
+        if problems:
+            failures.append(f"{row.where()}: {'; '.join(problems)}")
+        problems = lock_problems(row, entries.get(row.output), picture)
+        if problems == ["generate.py changed since it was made"]:
+            generator_only += 1
+        elif problems:
+            failures.append(f"{row.output}: {'; '.join(problems)}: run python3 tools/pictures/generate.py "
+                            f"{shlex.quote(row.output)}")
+    if whole_manifest:
+        outputs = {row.output for row in rows}
+        failures += [f"{LOCK.name}: no row makes {output} any more: run python3 tools/pictures/generate.py"
+                     for output in sorted(entries) if output not in outputs]
+    if generator_only:
+        failures.append(f"generate.py changed since {generator_only} of the pictures were made: "
+                        "run python3 tools/pictures/generate.py")
+    for failure in failures:
+        print(failure, file=sys.stderr)
+    if failures:
+        print(f"{len(failures)} problems with the pictures of {len(rows)} rows", file=sys.stderr)
+        return 1
+    print(f"{len(rows)} pictures as generate.py made them from their rows, each of its format and size")
+    return 0
+
+
+# ------------------------------------------------------------ render check
+
+PIXEL_STEP = 32  # a channel that moves further than this is a visible change, not anti-aliasing
+
+
+def rgba(renderer: Renderer, fmt: str, picture: bytes) -> bytes:
+    path = renderer.temp(FORMATS[fmt][0])
+    path.write_bytes(picture)
+    return run([CONVERT, f"{fmt}:{path}[0]", "-depth", "8", "RGBA:-"])
+
+
+def changed_share(before: bytes, after: bytes) -> float:
+    """The share of pixels of which a channel moved further than PIXEL_STEP (RGBA bytes of one size; pixels
+    transparent in both count as equal)."""
+    changed = 0
+    for i in range(0, len(before), 4):
+        a, b = before[i:i + 4], after[i:i + 4]
+        if a != b and (a[3] or b[3]) and max(abs(x - y) for x, y in zip(a, b)) > PIXEL_STEP:
+            changed += 1
+    return changed / max(1, len(before) // 4)
+
+
+def render_check(rows: list[Row], renderer: Renderer, tolerance: float) -> int:
+    """Draws every row again with the tools at hand and compares pixels with the committed picture."""
+    failures = 0
+    for row in rows:
+        path = REPO / row.output
+        try:
+            made = renderer.make(row)
+            committed = path.read_bytes()
+            if committed == made:
+                share = 0.0
+            else:
+                before, after = rgba(renderer, row.format, committed), rgba(renderer, row.format, made)
+                share = changed_share(before, after) if len(before) == len(after) else 1.0
+        except (RenderError, OSError) as exc:
+            print(f"FAILED {row.where()}: {exc}", file=sys.stderr)
+            failures += 1
+            continue
+        if share * 100 > tolerance:
+            print(f"differs   {row.output}: {share:.2%} of its pixels changed", file=sys.stderr)
+            failures += 1
+        elif share:
+            print(f"near      {row.output}: {share:.2%} of its pixels changed")
+    if failures:
+        print(f"{failures} of {len(rows)} pictures differ from what the tools here draw", file=sys.stderr)
+        return 1
+    print(f"{len(rows)} pictures within {tolerance:g} % of what the tools here draw")
+    return 0
+
+
 # -------------------------------------------------------------------- main
 
 
@@ -773,52 +1030,52 @@ def selected(rows: list[Row], filters: list[str]) -> list[Row]:
 def main(argv: list[str]) -> int:
     parser = argparse.ArgumentParser(description="Makes the pictures of tools/pictures/manifest.tsv.")
     parser.add_argument("filters", nargs="*", help="only rows whose output matches (glob or substring)")
-    parser.add_argument("--verify-only", action="store_true", help="check the existing files, make nothing")
-    parser.add_argument("--check", action="store_true",
-                        help="make every picture in memory and compare it with the committed file; write nothing")
-    parser.add_argument("--manifest", type=Path, default=MANIFEST, help=argparse.SUPPRESS)
-    parser.add_argument("--root", type=Path, default=REPO, help=argparse.SUPPRESS)
+    modes = parser.add_mutually_exclusive_group()
+    modes.add_argument("--verify-only", action="store_true", help="check the existing files, make nothing")
+    modes.add_argument("--check", action="store_true",
+                       help="check every picture against the lock and its own headers, drawing nothing; "
+                            "needs no tools")
+    modes.add_argument("--render-check", action="store_true",
+                       help="draw every picture again and compare its pixels with the committed file; write nothing")
+    parser.add_argument("--tolerance", type=float, default=1.0, metavar="PERCENT",
+                        help="--render-check: the share of pixels that may change visibly (default 1)")
+    parser.add_argument("--root", type=Path, help=argparse.SUPPRESS)
     args = parser.parse_args(argv)
+    if args.root:
+        use_root(args.root)
 
-    for tool in (CONVERT, IDENTIFY):
-        if not os.access(tool, os.X_OK):
+    needed = [] if args.check else [IDENTIFY] if args.verify_only else [CONVERT, IDENTIFY, "rsvg-convert"]
+    for tool in needed:
+        if shutil.which(tool) is None:
             print(f"{tool} is missing: run tools/pictures/install-tools.sh", file=sys.stderr)
             return 2
-    if not args.verify_only and shutil.which("rsvg-convert") is None:
-        print("rsvg-convert is missing: run tools/pictures/install-tools.sh", file=sys.stderr)
-        return 2
 
     try:
-        rows = read_manifests(args.manifest)
+        all_rows = read_manifests()
     except ManifestError as exc:
         print(exc, file=sys.stderr)
         return 2
-    rows = selected(rows, args.filters)
+    rows = selected(all_rows, args.filters)
     if args.filters and not rows:
         print(f"no manifest row matches {' '.join(args.filters)}", file=sys.stderr)
         return 2
+    if args.check:
+        return check(rows, not args.filters)
 
     # Same result whatever the machine's core count.
     os.environ["MAGICK_THREAD_LIMIT"] = "1"
     failures = 0
+    entries, lock_errors = read_lock()
     with tempfile.TemporaryDirectory(prefix="pictures-") as tmp:
-        renderer = Renderer(Path(tmp), args.root)
+        renderer = Renderer(Path(tmp), REPO)
+        if args.render_check:
+            return render_check(rows, renderer, args.tolerance)
         for row in rows:
-            target = args.root / row.output
-            if args.check:
-                try:
-                    made = renderer.make(row)
-                except RenderError as exc:
-                    print(f"FAILED {row.where()}: {exc}", file=sys.stderr)
-                    failures += 1
-                    continue
-                if not target.exists() or target.read_bytes() != made:
-                    print(f"differs   {row.output}", file=sys.stderr)
-                    failures += 1
-                continue
+            target = REPO / row.output
             if not args.verify_only:
                 try:
-                    changed = write_if_changed(target, renderer.make(row))
+                    made = renderer.make(row)
+                    changed = write_if_changed(target, made)
                 except RenderError as exc:
                     print(f"FAILED {row.where()}: {exc}", file=sys.stderr)
                     failures += 1
@@ -830,14 +1087,16 @@ def main(argv: list[str]) -> int:
             if problems:
                 print(f"FAILED {row.where()}: {'; '.join(problems)}", file=sys.stderr)
                 failures += 1
-            else:
-                print(f"{state:9} {row.output} {row.format} {row.width}x{row.height}")
-    if args.check:
-        if failures:
-            print(f"{failures} of {len(rows)} pictures differ from what the generator makes", file=sys.stderr)
-            return 1
-        print(f"{len(rows)} pictures as the generator makes them")
-        return 0
+                continue
+            print(f"{state:9} {row.output} {row.format} {row.width}x{row.height}")
+            if not args.verify_only:
+                entries[row.output] = lock_entry(row, made)
+    if not args.verify_only:
+        # Pictures that failed keep their old entry, which no longer matches; rows that went lose theirs.
+        outputs = {row.output for row in all_rows}
+        write_lock({output: entry for output, entry in entries.items() if output in outputs})
+        for error in lock_errors:
+            print(f"note: {error}: dropped", file=sys.stderr)
     if not args.filters and not args.verify_only and not failures and SOURCES.is_dir():
         for path in sorted(SOURCES.rglob("*")):
             if path.is_file() and path not in used_sources:
