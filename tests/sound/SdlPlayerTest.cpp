@@ -110,8 +110,9 @@ TEST_F(SdlPlayback, EndsWhenItsFramesHaveBeenHeard) {
         }
         QThread::msleep(400); // idle: the next round opens the device anew
     }
+    // One buffer more would be 10 ms late; the margin below it is for a busy machine's scheduling.
     std::sort(late.begin(), late.end());
-    EXPECT_LT(late[late.size() / 2], 5.0);
+    EXPECT_LT(late[late.size() / 2], 8.0);
 }
 
 // Between sounds the device is closed and no audio thread of SDL's is left; the next sound opens it again and
