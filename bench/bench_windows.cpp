@@ -228,7 +228,7 @@ public:
             ++frames;
             pixels += area(current_);
             const QRect client(window->canvas()->mapTo(window, QPoint()), window->canvas()->size());
-            if (current_.contains(client)) ++fullFrames;
+            if ((QRegion(client) - current_).isEmpty()) ++fullFrames;
         }
         open_ = false;
         current_ = QRegion();

@@ -66,6 +66,8 @@ void Control::enableAfter(int firstTickMs) {
     changed();
 }
 void Control::setPicture(const Picture& p) {
+    const bool samePicture = p == picture_;
+    const QRect box(left_, top_, width_, height_);
     picture_ = p;
     if (kind() == Kind::Image && !design_.stretch && !p.isEmpty()) {
         const int extra = design_.borderStyle == 1 ? 4 : 0;
@@ -73,6 +75,7 @@ void Control::setPicture(const Picture& p) {
         height_ = pixelsToTwips(p.size().height() + extra);
     }
     applyAutoSize();
+    if (samePicture && box == QRect(left_, top_, width_, height_)) return; // nothing to draw anew
     changed();
 }
 void Control::setCaption(const QString& c) { caption_ = c, changed(); }
@@ -144,7 +147,13 @@ void Control::changed() {
         widget_->update();
         return;
     }
-    if (kind() != Kind::Timer && form_.isLoaded()) form_.hWnd()->canvas()->update();
+    if (kind() == Kind::Timer || !owner_) return;
+    // A graphical element is drawn by the client area: where it was and where it is now are drawn anew.
+    const QRect now = paintedRect(*this);
+    Canvas* canvas = owner_->canvas();
+    canvas->update(drawn_);
+    canvas->update(now);
+    drawn_ = now;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -168,6 +177,7 @@ void Form::load() {
     for (const ElementDesign& ed : d.elements) {
         controls_.push_back(std::make_unique<Control>(*this, ed));
         controls_.back()->owner_ = window_;
+        controls_.back()->drawn_ = paintedRect(*controls_.back());
         byName_[ed.name.toLower()] = controls_.back().get();
     }
     // Windowed elements: the one listed first lies in front, so they are created back to front.
@@ -417,8 +427,9 @@ void Forms::reset() {
 }
 
 void flushScreen() {
-    for (Form* f : Forms::instance().loaded())
-        if (f->isShown()) f->hWnd()->repaint();
+    // Every window with something to draw has asked for an update, and those requests wait in the queue: delivering
+    // them alone draws what changed, in whichever window changed it, and leaves input and timers queued.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 } // namespace ui
