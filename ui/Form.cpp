@@ -10,11 +10,31 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <limits>
 #include <utility>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace ui {
+
+namespace {
+// The memory a closed window freed goes back to the system: the allocator keeps freed memory for its own reuse, and a
+// long session would otherwise hold as much as it ever had open. Done a moment after the window's deferred deletion,
+// once for the windows that close together.
+void releaseMemoryOfClosedWindows() {
+#ifdef __GLIBC__
+    static bool pending = false;
+    if (!QCoreApplication::instance() || std::exchange(pending, true)) return; // nothing to do once the program ends
+    QTimer::singleShot(250, [] {
+        pending = false;
+        malloc_trim(0);
+    });
+#endif
+}
+} // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
 // Control
@@ -23,7 +43,7 @@ Control::Control(Form& form, const ElementDesign& d)
     : form_(form), design_(d), visible_(d.visible), enabled_(d.enabled), caption_(d.caption), text_(d.text),
       backColor_(d.backColor), foreColor_(d.foreColor), fillColor_(d.fillColor), borderColor_(d.borderColor),
       shape_(d.shape), left_(d.left), top_(d.top), width_(d.width), height_(d.height), interval_(d.interval) {
-    if (d.picture) picture_ = Picture::decode(pictureData(form.name(), *d.picture));
+    if (d.picture) picture_ = Picture::load(designFolder(form.name()) + '/' + d.picture->file);
     if (d.kind == Kind::Line) { // a line's box, for redrawing
         left_ = std::min(d.x1, d.x2), top_ = std::min(d.y1, d.y2);
         width_ = std::abs(d.x2 - d.x1), height_ = std::abs(d.y2 - d.y1);
@@ -170,7 +190,7 @@ void Form::load() {
     const WindowDesign& d = design();
     window_ = new FormWindow(*this, d);
     if (d.icon) {
-        const Picture icon = Picture::decode(pictureData(name_, *d.icon));
+        const Picture icon = Picture::load(designFolder(name_) + '/' + d.icon->file);
         if (const QImage* img = icon.image()) window_->setWindowIcon(QIcon(QPixmap::fromImage(*img)));
     }
     Canvas* canvas = window_->canvas();
@@ -223,6 +243,7 @@ void Form::destroyWindow() {
     controls_.clear();
     w->hide();
     w->deleteLater();
+    releaseMemoryOfClosedWindows();
 }
 
 void Form::Show() {
