@@ -210,7 +210,7 @@ int memoryMode(int games) {
     std::printf("game_windows=%d\n", Session::shown() - 2);
     printMemory("open");
     session.closeGames();
-    settle(500);
+    settle(1500); // the memory is given back once no window has closed for a second
     printMemory("closed");
     return 0;
 }

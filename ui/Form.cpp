@@ -21,17 +21,43 @@
 namespace ui {
 
 namespace {
-// The memory a closed window freed goes back to the system: the allocator keeps freed memory for its own reuse, and a
-// long session would otherwise hold as much as it ever had open. Done a moment after the window's deferred deletion,
-// once for the windows that close together.
-void releaseMemoryOfClosedWindows() {
+// The memory closed windows freed goes back to the system: the allocator keeps freed memory for its own reuse, and a
+// long session would otherwise hold as much as it ever had open. Memory given back has to be taken again, page by
+// page, by the next window that needs it; so it is given back once no window has closed for a second, and only when
+// the windows closed meanwhile freed a few megabytes or more (the most the heap held when a window had been built,
+// less what it holds now).
 #ifdef __GLIBC__
-    static bool pending = false;
-    if (!QCoreApplication::instance() || std::exchange(pending, true)) return; // nothing to do once the program ends
-    QTimer::singleShot(250, [] {
-        pending = false;
-        malloc_trim(0);
-    });
+constexpr std::size_t kWorthGivingBack = 4 << 20;
+constexpr int kQuietMs = 1000;
+std::size_t heapInUse() { return mallinfo2().uordblks; }
+std::size_t& heapPeak() {
+    static std::size_t peak = 0;
+    return peak;
+}
+#endif
+
+void noteWindowBuilt() {
+#ifdef __GLIBC__
+    heapPeak() = std::max(heapPeak(), heapInUse());
+#endif
+}
+
+void giveBackMemoryOfClosedWindows() {
+#ifdef __GLIBC__
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return; // the program is ending
+    static QPointer<QTimer> quiet;
+    if (!quiet) {
+        quiet = new QTimer(app);
+        quiet->setSingleShot(true);
+        quiet->setInterval(kQuietMs);
+        QObject::connect(quiet, &QTimer::timeout, [] {
+            const std::size_t now = heapInUse();
+            if (heapPeak() > now + kWorthGivingBack) malloc_trim(0);
+            heapPeak() = now;
+        });
+    }
+    quiet->start();
 #endif
 }
 } // namespace
@@ -228,6 +254,7 @@ void Form::load() {
         if (c->timer_) c->restartTimer();
     prepare();
     Form_Load();
+    noteWindowBuilt();
 }
 
 void Form::destroyWindow() {
@@ -243,7 +270,7 @@ void Form::destroyWindow() {
     controls_.clear();
     w->hide();
     w->deleteLater();
-    releaseMemoryOfClosedWindows();
+    giveBackMemoryOfClosedWindows();
 }
 
 void Form::Show() {
