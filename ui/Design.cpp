@@ -634,9 +634,15 @@ QString declaredEngine(const QString& windowName) {
 }
 
 QStringList designsOfEngine(const QString& engine) {
+    // From the index written when the designs were packed, "<Window> <Engine>" a line: the designs are stored
+    // compressed, and reading each of them at start would cost more than the rest of the start-up's reading.
     static const std::map<QString, QString> engines = [] {
         std::map<QString, QString> out;
-        for (const QString& name : embeddedDesignNames()) out[name] = declaredEngine(name);
+        QFile index(designRoots().front() + QStringLiteral("/engines"));
+        if (index.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : index.readAll().split('\n'))
+                if (const qsizetype blank = line.indexOf(' '); blank > 0)
+                    out[QString::fromUtf8(line.left(blank))] = QString::fromUtf8(line.mid(blank + 1));
         return out;
     }();
     QStringList out;

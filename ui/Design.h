@@ -194,7 +194,8 @@ bool designExists(const QString& windowName);
 QStringList embeddedDesignNames(); // the program's own designs only
 // The engine a design names, read without parsing the whole design; empty when it names none.
 QString declaredEngine(const QString& windowName);
-// The program's own designs that name `engine`, in name order; which engine each design names is read once.
+// The program's own designs that name `engine`, in name order, from the index of the designs by engine that is
+// embedded with them (read once).
 QStringList designsOfEngine(const QString& engine);
 QByteArray pictureData(const QString& windowName, const PictureRef& ref); // empty if missing
 

@@ -10,11 +10,57 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <limits>
 #include <utility>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace ui {
+
+namespace {
+// The memory closed windows freed goes back to the system: the allocator keeps freed memory for its own reuse, and a
+// long session would otherwise hold as much as it ever had open. Memory given back has to be taken again, page by
+// page, by the next window that needs it; so it is given back once no window has closed for a second, and only when
+// the windows closed meanwhile freed a few megabytes or more (the most the heap held when a window had been built,
+// less what it holds now).
+#ifdef __GLIBC__
+constexpr std::size_t kWorthGivingBack = 4 << 20;
+constexpr int kQuietMs = 1000;
+std::size_t heapInUse() { return mallinfo2().uordblks; }
+std::size_t& heapPeak() {
+    static std::size_t peak = 0;
+    return peak;
+}
+#endif
+
+void noteWindowBuilt() {
+#ifdef __GLIBC__
+    heapPeak() = std::max(heapPeak(), heapInUse());
+#endif
+}
+
+void giveBackMemoryOfClosedWindows() {
+#ifdef __GLIBC__
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return; // the program is ending
+    static QPointer<QTimer> quiet;
+    if (!quiet) {
+        quiet = new QTimer(app);
+        quiet->setSingleShot(true);
+        quiet->setInterval(kQuietMs);
+        QObject::connect(quiet, &QTimer::timeout, [] {
+            const std::size_t now = heapInUse();
+            if (heapPeak() > now + kWorthGivingBack) malloc_trim(0);
+            heapPeak() = now;
+        });
+    }
+    quiet->start();
+#endif
+}
+} // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
 // Control
@@ -23,7 +69,7 @@ Control::Control(Form& form, const ElementDesign& d)
     : form_(form), design_(d), visible_(d.visible), enabled_(d.enabled), caption_(d.caption), text_(d.text),
       backColor_(d.backColor), foreColor_(d.foreColor), fillColor_(d.fillColor), borderColor_(d.borderColor),
       shape_(d.shape), left_(d.left), top_(d.top), width_(d.width), height_(d.height), interval_(d.interval) {
-    if (d.picture) picture_ = Picture::decode(pictureData(form.name(), *d.picture));
+    if (d.picture) picture_ = Picture::load(designFolder(form.name()) + '/' + d.picture->file);
     if (d.kind == Kind::Line) { // a line's box, for redrawing
         left_ = std::min(d.x1, d.x2), top_ = std::min(d.y1, d.y2);
         width_ = std::abs(d.x2 - d.x1), height_ = std::abs(d.y2 - d.y1);
@@ -66,6 +112,8 @@ void Control::enableAfter(int firstTickMs) {
     changed();
 }
 void Control::setPicture(const Picture& p) {
+    const bool samePicture = p == picture_;
+    const QRect box(left_, top_, width_, height_);
     picture_ = p;
     if (kind() == Kind::Image && !design_.stretch && !p.isEmpty()) {
         const int extra = design_.borderStyle == 1 ? 4 : 0;
@@ -73,6 +121,7 @@ void Control::setPicture(const Picture& p) {
         height_ = pixelsToTwips(p.size().height() + extra);
     }
     applyAutoSize();
+    if (samePicture && box == QRect(left_, top_, width_, height_)) return; // nothing to draw anew
     changed();
 }
 void Control::setCaption(const QString& c) { caption_ = c, changed(); }
@@ -144,7 +193,13 @@ void Control::changed() {
         widget_->update();
         return;
     }
-    if (kind() != Kind::Timer && form_.isLoaded()) form_.hWnd()->canvas()->update();
+    if (kind() == Kind::Timer || !owner_) return;
+    // A graphical element is drawn by the client area: where it was and where it is now are drawn anew.
+    const QRect now = paintedRect(*this);
+    Canvas* canvas = owner_->canvas();
+    canvas->update(drawn_);
+    canvas->update(now);
+    drawn_ = now;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -161,13 +216,14 @@ void Form::load() {
     const WindowDesign& d = design();
     window_ = new FormWindow(*this, d);
     if (d.icon) {
-        const Picture icon = Picture::decode(pictureData(name_, *d.icon));
+        const Picture icon = Picture::load(designFolder(name_) + '/' + d.icon->file);
         if (const QImage* img = icon.image()) window_->setWindowIcon(QIcon(QPixmap::fromImage(*img)));
     }
     Canvas* canvas = window_->canvas();
     for (const ElementDesign& ed : d.elements) {
         controls_.push_back(std::make_unique<Control>(*this, ed));
         controls_.back()->owner_ = window_;
+        controls_.back()->drawn_ = paintedRect(*controls_.back());
         byName_[ed.name.toLower()] = controls_.back().get();
     }
     // Windowed elements: the one listed first lies in front, so they are created back to front.
@@ -197,6 +253,7 @@ void Form::load() {
     for (const auto& c : controls_)
         if (c->timer_) c->restartTimer();
     Form_Load();
+    noteWindowBuilt();
 }
 
 void Form::destroyWindow() {
@@ -212,6 +269,7 @@ void Form::destroyWindow() {
     controls_.clear();
     w->hide();
     w->deleteLater();
+    giveBackMemoryOfClosedWindows();
 }
 
 void Form::Show() {
@@ -419,8 +477,9 @@ void Forms::reset() {
 }
 
 void flushScreen() {
-    for (Form* f : Forms::instance().loaded())
-        if (f->isShown()) f->hWnd()->repaint();
+    // Every window with something to draw has asked for an update, and those requests wait in the queue: delivering
+    // them alone draws what changed, in whichever window changed it, and leaves input and timers queued.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include "ui/Picture.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <map>
@@ -115,6 +116,7 @@ private:
     QWidget* widget_ = nullptr;  // windowed kinds
     QAction* action_ = nullptr;  // menu items
     TimerCore* timer_ = nullptr; // timers
+    QRect drawn_;                // graphical kinds: the client-area pixels their drawing last covered
 };
 
 class Form {
@@ -215,7 +217,8 @@ private:
     std::function<void()> quit_;
 };
 
-// Repaints every shown window now, without taking any event from the queue.
+// Draws now what has changed in the shown windows since they were last drawn, without taking input or timer ticks
+// from the queue.
 void flushScreen();
 
 // What happens when a handler fails (an element name its window lacks, say): the handler stops there and the

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Picture values: a reference to a decoded picture object, or the empty picture. Compared by identity only.
+// Picture values: a reference to a picture object, or the empty picture. Compared by identity only: two objects
+// made from one file are two pictures, though they share their decoded pixels.
 #pragma once
 
 #include <QImage>
@@ -9,17 +10,20 @@ namespace ui {
 
 class PictureObject {
 public:
-    explicit PictureObject(QImage image) : image_(std::move(image)) {}
-    const QImage& image() const { return image_; }
+    explicit PictureObject(std::shared_ptr<const QImage> pixels) : pixels_(std::move(pixels)) {}
+    const QImage& image() const { return *pixels_; }
 
 private:
-    QImage image_;
+    std::shared_ptr<const QImage> pixels_;
 };
 
 class Picture {
 public:
     Picture() = default;                               // the empty picture
     static Picture decode(const QByteArray& fileData); // a new object; the empty picture if it cannot be read
+    // A new object showing the picture file at `path` (the empty picture if it cannot be read). The file is decoded
+    // once for all the objects made from it, and from any file stored with the same bytes, while one of them lives.
+    static Picture load(const QString& path);
 
     bool isEmpty() const { return !object_; }
     const QImage* image() const { return object_ ? &object_->image() : nullptr; }

@@ -93,6 +93,16 @@ QRect pixelRect(const Control& c) {
                  twipsToPixels(c.heightTwips()));
 }
 
+QRect paintedRect(const Control& c) {
+    const ElementDesign& d = c.design();
+    if (c.kind() == Kind::Line) { // drawn from its end points, with round caps as wide as the pen
+        const qreal reach = std::max(1, d.borderWidth) / 2.0 + 1;
+        const QRectF ends = QRectF(QPointF(d.x1, d.y1) / kTwipsPerPixel, QPointF(d.x2, d.y2) / kTwipsPerPixel);
+        return ends.normalized().adjusted(-reach, -reach, reach, reach).toAlignedRect();
+    }
+    return pixelRect(c).adjusted(-1, -1, 1, 1); // one pixel more for the smoothed edges of the round shapes
+}
+
 namespace {
 // Two rings one pixel wide, the outer and the inner, each with a colour for its top and left sides and one for its
 // bottom and right sides.
@@ -325,13 +335,13 @@ void Canvas::endDrag(QPoint posInCanvas) {
     form_.dispatchDrop(target->name(), *src);
 }
 
-void Canvas::paintEvent(QPaintEvent*) {
+void Canvas::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.fillRect(rect(), resolveColor(form_.design().backColor));
     const auto& controls = form_.controls();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         const Control& c = **it;
-        if (isWindowed(c.kind()) || !c.visible()) continue;
+        if (isWindowed(c.kind()) || !c.visible() || !e->region().intersects(paintedRect(c))) continue;
         paintGraphical(p, c);
     }
 }

@@ -141,5 +141,7 @@ void paintGraphical(QPainter& p, const Control& c);
 void drawSunkenEdge(QPainter& p, const QRect& r);
 void drawRaisedEdge(QPainter& p, const QRect& r);
 QRect pixelRect(const Control& c);
+// The client-area pixels that drawing a graphical element may touch.
+QRect paintedRect(const Control& c);
 
 } // namespace ui

@@ -6,12 +6,16 @@
 #include "app/Application.h"
 #include "ui/Design.h"
 #include "ui/Form.h"
+#include "ui/Picture.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QResource>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -50,6 +54,44 @@ TEST_F(Designs, EveryDesignReadsAndItsPicturesMatchIt) {
             EXPECT_EQ(image.size(), QSize(ref.width, ref.height)) << ref.file.toStdString();
         }
     }
+}
+
+// The index by engine that is packed with the designs lists each design under the engine its Engine block names.
+TEST_F(Designs, TheIndexByEngineListsEachDesignUnderItsEngine) {
+    std::map<QString, QStringList> expected;
+    for (const QString& name : ui::embeddedDesignNames())
+        if (const QString engine = ui::designOf(name).engine.name; !engine.isEmpty()) expected[engine] << name;
+    ASSERT_GT(expected.size(), 10u);
+    for (const auto& [engine, windows] : expected)
+        EXPECT_EQ(ui::designsOfEngine(engine), windows) << engine.toStdString();
+}
+
+// The program holds every committed design file byte for byte, and files with equal contents in one stored copy,
+// which is decoded once for pictures of both names.
+TEST_F(Designs, TheEmbeddedFilesAreTheCommittedOnesWithEqualFilesStoredOnce) {
+    const QString source = qEnvironmentVariable("VOSTREMI_SOURCE_DIR") + QStringLiteral("/designs/");
+    std::map<QByteArray, std::pair<const uchar*, QString>> storedAt; // contents -> stored copy, first path
+    int sharing = 0;
+    for (const QString& name : ui::embeddedDesignNames()) {
+        const QStringList committed = QDir(source + name).entryList(QDir::Files);
+        EXPECT_EQ(QDir(QStringLiteral(":/designs/") + name).entryList(QDir::Files), committed) << name.toStdString();
+        for (const QString& file : committed) {
+            const QString path = QStringLiteral(":/designs/%1/%2").arg(name, file);
+            QFile embedded(path), original(source + name + '/' + file);
+            ASSERT_TRUE(embedded.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly)) << path.toStdString();
+            const QByteArray bytes = embedded.readAll();
+            EXPECT_TRUE(bytes == original.readAll()) << path.toStdString();
+            const uchar* stored = QResource(path).data();
+            const auto [first, added] = storedAt.emplace(bytes, std::pair(stored, path));
+            EXPECT_EQ(first->second.first, stored) << path.toStdString() << " is stored twice";
+            if (added || file.endsWith(QLatin1String(".form"))) continue;
+            if (++sharing > 1) continue;
+            const ui::Picture one = ui::Picture::load(first->second.second), other = ui::Picture::load(path);
+            ASSERT_FALSE(one.isEmpty() || other.isEmpty());
+            EXPECT_EQ(one.image()->cacheKey(), other.image()->cacheKey()) << path.toStdString();
+        }
+    }
+    EXPECT_GT(sharing, 0);
 }
 
 TEST_F(Designs, EveryWindowHasADesignAndItsHandlersNameItsElements) {

@@ -4,6 +4,7 @@
 #include "games/kit/GameButtons.h"
 #include "tests/memory/BoardFixture.h"
 
+#include <QScreen>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -192,6 +193,44 @@ TEST_F(Engine, ClosingWhileAPairIsShownLeavesNoLateSound) {
     EXPECT_EQ(cards(board), "CCCCCC");
     wait(5000);
     EXPECT_TRUE(heard().isEmpty());
+}
+
+// With a dozen boards open, the face a click turns up is on screen before its sound starts, and the boards that did
+// not change are not drawn again meanwhile.
+TEST_F(Engine, WithManyBoardsOpenAFaceIsOnScreenBeforeItsSoundAndOnlyItsBoardIsDrawn) {
+    const QStringList names = ui::designsOfEngine(QStringLiteral("Memory")).mid(0, 12);
+    for (const QString& name : names) open(name);
+    MemoryBoard& board = open(names[5]); // from the middle of the stack to the front
+    ui::FormWindow* w = board.hWnd();
+    const QRect card(w->canvas()->mapTo(w, QPoint()) + ui::pixelRect(board.el(board.level().face(1))).topLeft(),
+                     ui::pixelRect(board.el(board.level().face(1))).size());
+    const auto onScreen = [&] { return w->windowHandle()->screen()->grabWindow(w->winId()).toImage().copy(card); };
+
+    struct PaintsElsewhere : QObject {
+        QWidget* window = nullptr;
+        int count = 0;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint && static_cast<QWidget*>(o)->window() != window) ++count;
+            return false;
+        }
+    } elsewhere;
+    elsewhere.window = w;
+    const QImage covered = onScreen();
+    QImage during;
+    int paintsElsewhereBeforeTheSound = -1;
+    sound.during = [&](const QString&) {
+        during = onScreen();
+        paintsElsewhereBeforeTheSound = elsewhere.count;
+    };
+    QCoreApplication::instance()->installEventFilter(&elsewhere);
+    clickCard(board, 1);
+    QCoreApplication::instance()->removeEventFilter(&elsewhere);
+    sound.during = nullptr;
+    EXPECT_EQ(heard(), QStringList{"Gups"});
+    EXPECT_EQ(cards(board).left(2), "UC");
+    EXPECT_FALSE(during == covered) << "the cover was still on screen while the sound played";
+    EXPECT_TRUE(during == onScreen()) << "the face was not on screen while the sound played";
+    EXPECT_EQ(paintsElsewhereBeforeTheSound, 0);
 }
 
 // A child taps a chain button, then a card or a button of the same board while the click sound still plays: the

@@ -302,6 +302,23 @@ TEST_F(Runtime, PicturesCompareByIdentityOnly) {
     EXPECT_EQ(f.el("ImgC").picture().handle(), 0u);
 }
 
+// A picture file is decoded once for every element that shows it, each element keeping a picture of its own; the
+// pixels live while anything shows them, and a file nothing shows any more is decoded anew.
+TEST_F(Runtime, ElementsShowingOneFileShareItsPixelsWhileAnythingShowsThem) {
+    const auto pixels = [this](const char* element) { return prueba().el(element).picture().image()->cacheKey(); };
+    EXPECT_EQ(pixels("ImgA"), pixels("ImgC"));
+    EXPECT_EQ(pixels("ImgA"), pixels("PicPieza"));
+    EXPECT_NE(pixels("ImgA"), pixels("ImgB")); // another file
+    const qint64 first = pixels("ImgA");
+    ui::Picture kept = prueba().el("ImgA").picture();
+    for (bool keep : {true, false}) {
+        if (!keep) kept = ui::LoadPicture();
+        prueba().UnloadMe();
+        settle();
+        EXPECT_EQ(pixels("ImgC") == first, keep);
+    }
+}
+
 TEST_F(Runtime, ColoursReadBackAsStoredAndAreResolvedWhenDrawn) {
     Prueba& f = shown();
     QWidget* canvas = f.hWnd()->canvas();

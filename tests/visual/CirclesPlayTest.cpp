@@ -4,6 +4,9 @@
 #include "games/visual/CirclesWindow.h"
 #include "tests/visual/PaintingFixture.h"
 
+#include <QPaintEvent>
+#include <map>
+
 using namespace painting_tests;
 using visual::CirclesWindow;
 
@@ -240,3 +243,35 @@ TEST_F(Circles, ClosingStopsTheClockAndReopeningWaits) {
 }
 
 } // namespace
+
+// A tick draws what it changed, once: the circle it puts out, the circle it lights and the tick count; the other
+// circles, given the unlit picture they already show, are not drawn again.
+TEST_F(Circles, ATickDrawsOnlyWhatItChanged) {
+    CirclesWindow& f = game();
+    start(f);
+    tick(f, 17); // circle 9
+    settle();
+    struct Paints : QObject {
+        ui::FormWindow* window = nullptr;
+        std::map<QString, int> byElement; // paint events of the elements' widgets
+        QRegion area;                     // everything painted, in client-area pixels
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() != QEvent::Paint || static_cast<QWidget*>(o)->window() != window) return false;
+            auto* w = static_cast<QWidget*>(o);
+            const QPoint client = w->mapTo(window, QPoint()) - window->canvas()->mapTo(window, QPoint());
+            area += static_cast<QPaintEvent*>(e)->region().translated(client);
+            for (const auto& c : window->form().controls())
+                if (c->widget() == w) ++byElement[c->name()];
+            return false;
+        }
+    } paints;
+    paints.window = f.hWnd();
+    QCoreApplication::instance()->installEventFilter(&paints);
+    tick(f, 49); // circle 25
+    QCoreApplication::instance()->removeEventFilter(&paints);
+    EXPECT_EQ(lit(f), std::vector<int>{25});
+    EXPECT_EQ(paints.byElement, (std::map<QString, int>{{"PicCirc9", 1}, {"PicCirc25", 1}, {"TxtTiempo", 1}}));
+    const QRegion changed =
+        QRegion(ui::pixelRect(f.el("PicCirc9"))) + ui::pixelRect(f.el("PicCirc25")) + ui::pixelRect(f.el("TxtTiempo"));
+    EXPECT_EQ(paints.area, changed);
+}
