@@ -52,6 +52,10 @@ class GameWindow:
     def box(self, name: str, margin: int = 3) -> tuple[int, int, int, int]:
         """The element's box on the screen, shrunk by `margin` pixels on each side."""
         e = self.d.el(name)
+        if "Points" in e.fields:  # a line: the box around its two ends
+            x1, y1, x2, y2 = e.points
+            return (self.w.x + px(min(x1, x2)) - 4, self.w.y + px(min(y1, y2)) - 4, px(abs(x2 - x1)) + 8,
+                    px(abs(y2 - y1)) + 8)
         left, top, width, height = e.place
         if e.name in self.moved:
             left, top = self.moved[e.name]

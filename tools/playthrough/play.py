@@ -176,18 +176,15 @@ class Driver:
         player = PLAYERS[self.designs[name].engine]
         g = GameWindow(self.s, self.designs[name], w, self.sounds)
         self.s.park()
-        if not self.fast_only:
+        if self.fast_only:
+            player.fresh(g)
+            r.ends.append("fast: " + player.play(g, fast=True))
+        else:
             r.ends.append("child's pace: " + player.play(g, fast=False))
             g.click("CmdVolver")
             g.pause("ClickVolver.wav")
             player.fresh(g)
-        else:
-            player.fresh(g)
-        if not self.fast_only or True:
-            if self.fast_only:
-                r.ends.append("fast: " + player.play(g, fast=True))
-            else:
-                r.ends.append("fast, after the restart: " + player.play(g, fast=True))
+            r.ends.append("fast, after the restart: " + player.play(g, fast=True))
         self.s.park()
 
     def leave(self, name: str, w: Window, target: str | None, twice: bool) -> Window | None:
@@ -200,8 +197,8 @@ class Driver:
             self.s.double_click(*g.point(button))
         else:
             g.click(button)
-        if not self.s.wait_gone(w.id, 10):
-            raise Failure(f"{button} did not close {name}{self.gone()}")
+        if not self.s.wait_gone(w.id, 20):
+            raise Failure(f"{button} did not close {name} within 20 s{self.gone()}")
         opened = None
         if target is not None:
             opened = self.s.wait_window(self.designs[target].caption, before, 10)

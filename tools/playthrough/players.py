@@ -309,13 +309,10 @@ class Painting(Player):
             g.wait(f"{part} painted", lambda s: self.painted(g, s, part, prop, colour))
             if not fast:
                 g.pause("ClickPen.wav")
-        shown = g.d.names("ShownOnTimer1")
-        flashing = g.d.names("Flashing")
-        if shown:
-            g.wait("the end animation", lambda s: any(g.line_shown(s, x) for x in shown))
-        if flashing:
-            c1 = int(g.d.word("FlashColour1").replace("&H", ""), 16)
-            g.wait("the flashing of the end animation", lambda s: g.colour_share(s, flashing[0], c1, 2) > 0.3)
+        # The end animation: what its timers show, hide and flash changes from one screenshot to a later one.
+        animated = g.d.names("ShownOnTimer1") + g.d.names("ShownOnTimer2") + g.d.names("Flashing")
+        first = g.shot()
+        g.wait("the end animation", lambda s: any(alike(g.sample(s, x), g.sample(first, x)) < 0.95 for x in animated))
         return f"all {len(parts)} parts painted and the end animation running"
 
     def fresh(self, g: GameWindow) -> None:
@@ -418,9 +415,18 @@ class ListenChoose(Player):
         for _ in range(2):
             g.click("CmdSonido")
             if fast:
-                g.clicks(pictures)
-                g.wait("the right marks of one picture",
-                       lambda s: sum(g.line_shown(s, rmarks[p]) for p in pictures) == 1)
+                # Pictures clicked four at a time while the drawn sound still plays, until one takes it.
+                for k in range(0, n, 4):
+                    batch = pictures[k:k + 4]
+                    g.clicks(batch)
+                    s = g.wait(f"a mark on {batch[-1]}",
+                               lambda s: g.line_shown(s, rmarks[batch[-1]]) or g.line_shown(s, wmarks[batch[-1]]),
+                               timeout=30)
+                    if any(g.line_shown(s, rmarks[p]) for p in batch):
+                        break
+                else:
+                    raise Failure("no picture took the sound")
+                g.pause("Oou.wav")
             else:
                 g.wait("the marks cleared", lambda s: not any(g.line_shown(s, rmarks[p]) for p in pictures))
                 # The click, then the drawn sound: the longest of the level's is awaited.
