@@ -97,7 +97,8 @@ class GameWindow:
         """A point of the element that no element in front of it covers (its centre when that is free), skipping
         elements named in `hidden` (known to be hidden now)."""
         x, y, w, h = self.box(name, 4)
-        covers = [self.box(e.name, 0) for e in self.in_front(name) if e.name not in hidden]
+        # Borders and AutoSize make an element a few pixels larger than its picture: a margin around each cover.
+        covers = [self.box(e.name, -4) for e in self.in_front(name) if e.name not in hidden]
 
         def free(px_: int, py_: int) -> bool:
             return not any(bx <= px_ < bx + bw and by <= py_ < by + bh for bx, by, bw, bh in covers)
@@ -166,6 +167,18 @@ class GameWindow:
 
     def looks(self, s: Shot, name: str, sample: list, at_least: float = 0.8) -> bool:
         return alike(s.region(self.box(name)), sample) >= at_least
+
+    def changed(self, s: Shot, before: Shot, names: list[str]) -> bool:
+        """Some of the elements look different from before: more than one sampled pixel in 200 of one of them
+        (the frames of an animation can differ in small details only)."""
+        return any(alike(self.sample(s, n), self.sample(before, n)) < 0.995 for n in names)
+
+    def still(self, names: list[str], what: str, period: float = 1.0) -> None:
+        """The elements keep their look over `period` seconds: an animation is stopped."""
+        first = self.shot()
+        time.sleep(period)
+        if self.changed(self.shot(), first, names):
+            raise Failure(f"{what} still changing")
 
     def sample(self, s: Shot, name: str) -> list:
         return s.region(self.box(name))

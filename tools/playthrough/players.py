@@ -39,9 +39,16 @@ class Memory(Player):
         return g.colour_share(s, cover, colour) > 0.9
 
     def gone(self, g, s, cover) -> bool:
-        # The window shows where the card was; the end message may lie over part of that place, so that part is
-        # not looked at (a face can have the message's very colours).
-        return s.share(g.box(cover), g.back(), exclude=g.box("LblMje", -2)) > GONE
+        # The window shows where the card was. The end message may lie over that place: the part under it is not
+        # looked at (a face can have the message's very colours), and where all of it lies under the message, the
+        # message counts as what lies beneath.
+        message = g.box("LblMje", -2)
+        mx, my, mw, mh = message
+        x, y, w, h = g.box(cover)
+        if mx <= x and my <= y and x + w <= mx + mw and y + h <= my + mh:
+            return s.share(g.box(cover), g.back()) > GONE or \
+                g.colour_share(s, "LblMje", g.d.el("LblMje").colour("BackColor"), 6) > 0.3
+        return s.share(g.box(cover), g.back(), exclude=message) > GONE
 
     def fresh(self, g: GameWindow) -> None:
         covers = [c for pair in self.cards(g) for c in pair]
@@ -209,6 +216,7 @@ class Differences(Player):
     def fresh(self, g: GameWindow) -> None:
         spots = g.d.names("HotSpots")
         g.wait("no mark shown", lambda s: not any(g.line_shown(s, m) for sp in spots for m in self.marks(sp)))
+        g.still([g.d.word("RightPicture")], "the end animation")
 
     def play(self, g: GameWindow, fast: bool) -> str:
         spots = g.d.names("HotSpots")
@@ -233,7 +241,7 @@ class Differences(Player):
         first = g.wait("the seventh find takes every mark away",
                        lambda s: not any(g.line_shown(s, m) for sp in every for m in self.marks(sp)))
         # The end animation: the right picture changes as the timer shows its frames.
-        g.wait("the end animation running", lambda s: alike(g.sample(s, right), g.sample(first, right)) < 0.9)
+        g.wait("the end animation running", lambda s: g.changed(s, first, [right] + g.d.names("Frames")))
         return "seven finds, every mark away and the end animation running"
 
 
@@ -312,11 +320,12 @@ class Painting(Player):
         # The end animation: what its timers show, hide and flash changes from one screenshot to a later one.
         animated = g.d.names("ShownOnTimer1") + g.d.names("ShownOnTimer2") + g.d.names("Flashing")
         first = g.shot()
-        g.wait("the end animation", lambda s: any(alike(g.sample(s, x), g.sample(first, x)) < 0.95 for x in animated))
+        g.wait("the end animation", lambda s: g.changed(s, first, animated))
         return f"all {len(parts)} parts painted and the end animation running"
 
     def fresh(self, g: GameWindow) -> None:
         g.wait('"Sonido" off again', lambda s: g.colour_share(s, "CmdSonido", 0x00FFC0FF) > 0.3)
+        g.still(g.d.names("ShownOnTimer1") + g.d.names("ShownOnTimer2") + g.d.names("Flashing"), "the end animation")
 
 
 # --- circles against the clock -------------------------------------------------------------------------------------
