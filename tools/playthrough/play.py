@@ -128,8 +128,9 @@ class Driver:
         raise AssertionError("unreachable")
 
     def unexpected(self, current: Window | None) -> list[str]:
+        """Windows shown that should not be, menu windows gone that should be there, and what the program wrote."""
         expected = self.ids() | ({current.id} if current else set())
-        out = []
+        out = [f"the program wrote: {line}" for line in self.s.new_output()]
         for w in self.s.windows():
             if w.id not in expected:
                 out.append(f'unexpected window "{w.title}"')

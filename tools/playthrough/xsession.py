@@ -119,8 +119,20 @@ class Session:
         run_dir.mkdir(mode=0o700, exist_ok=True)
         env = dict(self.env, XDG_RUNTIME_DIR=str(run_dir), QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy")
         self.app_log = self.log_dir / f"program-{self.starts}.log"
+        self.log_read = 0
         self.app = subprocess.Popen([str(self.program)], cwd=self.work, env=env, stdout=open(self.app_log, "wb"),
                                     stderr=subprocess.STDOUT)
+
+    def new_output(self) -> list[str]:
+        """The lines the program wrote (stdout and stderr) since the last call: a failing handler says so there."""
+        try:
+            with open(self.app_log, "rb") as f:
+                f.seek(self.log_read)
+                data = f.read()
+        except (OSError, AttributeError):
+            return []
+        self.log_read += len(data)
+        return [line for line in data.decode("utf-8", "replace").splitlines() if line.strip()]
 
     def alive(self) -> bool:
         return self.app is not None and self.app.poll() is None
