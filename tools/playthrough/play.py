@@ -18,14 +18,15 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from forms import Design, read_designs  # noqa: E402
+from forms import Design, read_designs, unquote  # noqa: E402
 from gamewindow import Failure, GameWindow, Sounds  # noqa: E402
 from players import PLAYERS  # noqa: E402
 from xsession import Session, Window, near  # noqa: E402
 
 MAIN = "MenuProyecto"
 BUTTONS = "MenuVentanaPpalVostremi"
-MAIN_TITLE = "Menú Vostremi - Aprender  en  Forma  Entretenida "
+NOMBRE = "Aprender  en  Forma  Entretenida"  # the subtitle the main window adds to captions
+MAIN_TITLE = "Menú Vostremi - " + NOMBRE + " "
 SETTLE = 1.0  # seconds to wait for windows that should not appear
 
 FAMILIES = {  # engine -> the family it is reported under
@@ -52,8 +53,10 @@ class Result:
 
 
 class Driver:
-    def __init__(self, session: Session, designs: dict[str, Design], sounds: Sounds, fast_only: bool):
+    def __init__(self, session: Session, designs: dict[str, Design], sounds: Sounds, fast_only: bool,
+                 by_menu: bool = False):
         self.s = session
+        self.by_menu = by_menu
         self.designs = designs
         self.sounds = sounds
         self.fast_only = fast_only
@@ -70,6 +73,20 @@ class Driver:
                         order.append(e.opens)
                     elif e.opens in self.games:
                         self.heads.append(e.opens)
+
+    def tours(self) -> list[list[str]]:
+        """What is played in one go: by the picture buttons, each chain from the level its button opens; by the
+        menu bar, each window from its own item, in the menu's order."""
+        if self.by_menu:
+            items = [e.opens for e in self.designs[MAIN].elements.values() if e.kind == "Menu" and e.opens]
+            return [[n] for n in dict.fromkeys(items) if n in self.games]
+        out = []
+        for head in self.heads:
+            chain = [head]
+            while self.designs[chain[-1]].next and self.designs[chain[-1]].next not in chain:
+                chain.append(self.designs[chain[-1]].next)
+            out.append(chain)
+        return out
 
     # --- the program and its menu windows -----------------------------------------------------------------------
     def start(self) -> None:
@@ -127,6 +144,80 @@ class Driver:
                 return opened
         raise AssertionError("unreachable")
 
+    def reach_by_menu(self, target: str) -> tuple[Window, str]:
+        """Opens `target` through the main window's menu bar, as its game-menu item does: the window shows under
+        the item's title literal followed by the subtitle. Returns the window and the way it took."""
+        menu = self.designs[MAIN]
+        item = next(e for e in menu.elements.values() if e.kind == "Menu" and e.opens == target)
+        path = [item]
+        while path[-1].fields.get("Parent"):
+            path.append(menu.el(path[-1].fields["Parent"]))
+        path.reverse()  # the bar's item, the drop-downs' items, the game's item
+        if not self.s.alive():
+            self.start()
+        while len(self.stack) > 1:
+            self.close_menu()
+        _, w = self.stack[0]
+        bar = w.height - menu.client_size[1]
+        words = self.bar_words(w, bar)
+        bar_items = [e for e in menu.elements.values() if e.kind == "Menu" and not e.fields.get("Parent")]
+        before = {x.id for x in self.s.windows(popups=True)}
+        windows = {x.id for x in self.s.windows()}
+        self.s.click(words[bar_items.index(path[0])], w.y + bar // 2)
+        for parent, chosen in zip(path, path[1:]):
+            popup = self.wait_popup(before)
+            before.add(popup.id)
+            rows = self.menu_rows(popup)
+            items = [e for e in menu.elements.values()
+                     if e.kind == "Menu" and e.fields.get("Parent") == parent.name and e.caption != "-"]
+            if len(rows) != len(items):
+                raise Failure(f"the drop-down of {parent.caption} shows {len(rows)} items, not {len(items)}")
+            windows = {x.id for x in self.s.windows()}
+            self.s.click(popup.x + 40, rows[items.index(chosen)])
+        title = unquote(item.fields.get("Title", "")) + NOMBRE + " "
+        opened = self.s.wait_window(title, windows, 10)
+        if opened is None:
+            raise Failure(f'the menu item {item.caption} did not open {target} as "{title}"{self.gone()}')
+        return opened, "menu bar: " + " > ".join(e.caption for e in path)
+
+    def wait_popup(self, before: set[int]) -> Window:
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline:
+            fresh = [x for x in self.s.windows(popups=True) if x.id not in before]
+            if fresh:
+                time.sleep(0.3)  # drawn
+                return fresh[0]
+            time.sleep(0.1)
+        raise Failure(f"no drop-down opened{self.gone()}")
+
+    def menu_rows(self, popup: Window) -> list[int]:
+        """The middle (screen y) of each item of a drop-down, top to bottom: rows of dark caption text; the
+        separators between groups are lines of a lighter grey and hold no such text."""
+        shot = self.s.shot()
+        inked = [y for y in range(popup.y + 2, popup.y + popup.height - 2)
+                 if any(sum(shot.pixel(x, y)) < 300 for x in range(popup.x + 10, popup.x + min(popup.width, 140)))]
+        rows: list[list[int]] = []
+        for y in inked:
+            if rows and y - rows[-1][-1] <= 3:
+                rows[-1].append(y)
+            else:
+                rows.append([y])
+        return [(r[0] + r[-1]) // 2 for r in rows if len(r) >= 5]
+
+    def bar_words(self, w: Window, bar: int) -> list[int]:
+        """The middle (screen x) of each caption on the main window's menu bar."""
+        shot = self.s.shot()
+        y = w.y + bar // 2
+        ground = shot.pixel(w.x + w.width - 3, y)
+        words: list[list[int]] = []
+        for x in range(w.x, w.x + w.width):
+            if not near(shot.pixel(x, y), ground, 40):
+                if words and x - words[-1][-1] <= 12:
+                    words[-1].append(x)
+                else:
+                    words.append([x])
+        return [(r[0] + r[-1]) // 2 for r in words]
+
     def unexpected(self, current: Window | None) -> list[str]:
         """Windows shown that should not be, menu windows gone that should be there, and what the program wrote."""
         expected = self.ids() | ({current.id} if current else set())
@@ -149,19 +240,10 @@ class Driver:
                 self.close_menu()
             _, w = self.stack[0]
             bar = w.height - self.designs[MAIN].client_size[1]
-            shot = self.s.shot()
-            y = w.y + bar // 2
-            ground = shot.pixel(w.x + w.width - 3, y)
-            ink = [x for x in range(w.x, w.x + w.width) if not near(shot.pixel(x, y), ground, 40)]
-            words: list[list[int]] = []
-            for x in ink:
-                if words and x - words[-1][-1] <= 12:
-                    words[-1].append(x)
-                else:
-                    words.append([x])
+            words = self.bar_words(w, bar)
             if len(words) != 3:
                 return f"the menu bar shows {len(words)} captions, not Vostremi, Ayuda and Finalizar"
-            self.s.click((words[2][0] + words[2][-1]) // 2, y)
+            self.s.click(words[2], w.y + bar // 2)
             deadline = time.monotonic() + 10
             while self.s.alive() and time.monotonic() < deadline:
                 time.sleep(0.1)
@@ -217,8 +299,11 @@ class Driver:
         name = chain[0]
         try:
             started = time.monotonic()
-            current = self.reach(chain[0])
-            how = "picture buttons: " + " > ".join(n for n, _ in self.stack[1:]) + f" > {chain[0]}"
+            if self.by_menu:
+                current, how = self.reach_by_menu(chain[0])
+            else:
+                current = self.reach(chain[0])
+                how = "picture buttons: " + " > ".join(n for n, _ in self.stack[1:]) + f" > {chain[0]}"
             for k, name in enumerate(chain):
                 r = results.get(name)
                 played = r is not None
@@ -256,6 +341,8 @@ def main() -> int:
     ap.add_argument("--only", nargs="+", metavar="WINDOW", help="play only these windows (design names)")
     ap.add_argument("--fast", action="store_true", help="play each window once, fast, instead of at a child's pace "
                     "first and fast after the restart")
+    ap.add_argument("--menu", action="store_true", help="open each window through its item of the main window's "
+                    "menu bar instead of the picture buttons and the chains")
     ap.add_argument("--display", type=int, help="the X display number to use (default: the first free from :70)")
     ap.add_argument("--logs", type=Path, default=Path("playthrough-logs"), help="where the program's output goes")
     args = ap.parse_args()
@@ -278,16 +365,14 @@ def main() -> int:
     args.logs.mkdir(parents=True, exist_ok=True)
     displays = range(args.display, args.display + 1) if args.display is not None else range(70, 90)
     session = Session(program, displays, args.logs.resolve())
-    driver = Driver(session, designs, Sounds(program.parent / "Sonido"), args.fast)
+    driver = Driver(session, designs, Sounds(program.parent / "Sonido"), args.fast, args.menu)
     results = {n: Result(n, FAMILIES[designs[n].engine]) for n in sorted(wanted)}
     started = time.monotonic()
     try:
         session.start_xvfb()
         done: set[str] = set()
-        for head in driver.heads:
-            chain = [head]
-            while designs[chain[-1]].next and designs[chain[-1]].next not in chain:
-                chain.append(designs[chain[-1]].next)
+        for chain in driver.tours():
+            head = chain[0]
             if head in done or not wanted & set(chain):
                 continue
             done.update(chain)

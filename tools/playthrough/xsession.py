@@ -159,8 +159,9 @@ class Session:
         shutil.rmtree(self.work, ignore_errors=True)
 
     # --- windows -------------------------------------------------------------------------------------------------
-    def windows(self) -> list[Window]:
-        """The program's mapped top-level windows with a title, the top of the stack first."""
+    def windows(self, popups: bool = False) -> list[Window]:
+        """The program's mapped top-level windows with a title, the top of the stack first; with `popups`, its
+        drop-down menus instead (windows under the program's own name)."""
         viewable = set(int(i) for i in run("xdotool", "search", "--onlyvisible", "--maxdepth", "1", "--name", "",
                                            check=False).split())
         out = []
@@ -170,7 +171,9 @@ class Session:
                 continue
             wid = int(m.group(1), 16)
             title = decode_title(m.group(2))
-            if wid in viewable and not title.startswith("Qt ") and title != "vostremi":
+            if wid not in viewable or title.startswith("Qt "):
+                continue
+            if (title == "vostremi") == popups and int(m.group(3)) > 10:
                 out.append(Window(wid, title, int(m.group(5)), int(m.group(6)), int(m.group(3)), int(m.group(4))))
         return out
 
