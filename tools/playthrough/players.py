@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """How each kind of game window is played, one player per engine, from the level data of the window's design.
 
-A player has three steps, each raising Failure when the screen does not show what it should:
+A player has two steps, each raising Failure when the screen does not show what it should:
   play(g, fast)  plays the game from a fresh start to its end (or a round of play where the game has no end) and
                  returns how the end was seen. At a child's pace (fast=False) it waits for each answer and its
                  sounds before the next action; fast, it makes the next clicks and drags while the sounds of the
