@@ -259,8 +259,8 @@ class Driver:
         player = PLAYERS[self.designs[name].engine]
         g = GameWindow(self.s, self.designs[name], w, self.sounds)
         self.s.park()
+        player.fresh(g)  # the window opens at its start, like after a restart
         if self.fast_only:
-            player.fresh(g)
             r.ends.append("fast: " + player.play(g, fast=True))
         else:
             r.ends.append("child's pace: " + player.play(g, fast=False))
@@ -312,11 +312,18 @@ class Driver:
                     r.surprises += self.unexpected(current)
                     try:
                         self.play(name, current, r)
+                    except Failure as e:
+                        if not self.s.alive():
+                            raise
+                        # The window failed but the program runs: the chain goes on from the next level.
+                        self.s.screenshot(self.s.log_dir / f"{name}-failed.png")
+                        r.failed = str(e)
+                        played = False
                     finally:
                         r.seconds = time.monotonic() - started
                 nxt = chain[k + 1] if k + 1 < len(chain) else None
                 current = self.leave(name, current, nxt, twice=played)
-                if played:
+                if r is not None:
                     r.seconds = time.monotonic() - started
                     r.surprises += self.unexpected(current)
                 started = time.monotonic()
@@ -324,7 +331,7 @@ class Driver:
         except Failure as e:
             self.s.screenshot(self.s.log_dir / f"{name}-failed.png")
             if r is not None and r.window == name:
-                r.failed = str(e)
+                r.failed = r.failed or str(e)
             else:
                 for n in chain:
                     if n in results and not results[n].reached:

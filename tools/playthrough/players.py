@@ -94,6 +94,11 @@ class Puzzle(Player):
         if g.d.flag("ReturnHome"):
             home = self.places(g, "Home") or {p: g.d.el(p).place[:2] for p in g.d.names("Pieces")}
             g.moved.update(home)
+        pieces, slots = g.d.names("Pieces"), g.d.names("Slots")
+        g.wait("every piece shown at home", lambda s: all(s.share(g.box(p), g.back()) < 0.5 for p in pieces))
+        empty = [t for t in slots if g.d.el(t).colour("BackColor") is not None]
+        g.wait("every slot empty",
+               lambda s: all(g.colour_share(s, t, g.d.el(t).colour("BackColor")) > 0.8 for t in empty))
         if g.d.word("Guide"):
             guide = g.d.word("Guide")
             g.wait("the guide shown again", lambda s: s.share(g.box(guide), g.back()) < 0.5)
