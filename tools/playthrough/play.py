@@ -351,7 +351,8 @@ def main() -> int:
     ap.add_argument("--menu", action="store_true", help="open each window through its item of the main window's "
                     "menu bar instead of the picture buttons and the chains")
     ap.add_argument("--display", type=int, help="the X display number to use (default: the first free from :70)")
-    ap.add_argument("--logs", type=Path, default=Path("playthrough-logs"), help="where the program's output goes")
+    ap.add_argument("--logs", type=Path, help="where the program's output and the screenshots of failures go "
+                    "(default: playthrough-logs beside the program)")
     args = ap.parse_args()
 
     program = args.program.resolve()
@@ -369,6 +370,7 @@ def main() -> int:
         print(f"not a game window: {', '.join(sorted(unknown))}", file=sys.stderr)
         return 2
 
+    args.logs = args.logs or program.parent / "playthrough-logs"
     args.logs.mkdir(parents=True, exist_ok=True)
     displays = range(args.display, args.display + 1) if args.display is not None else range(70, 90)
     session = Session(program, displays, args.logs.resolve())
