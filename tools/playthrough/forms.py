@@ -1,0 +1,168 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+"""Reading the designs (designs/<Window>/<Window>.form) as far as the play-through needs them: the window block,
+the level data of its Engine block, and each element's kind, place, colours, visibility and the window it opens.
+
+Places are kept in twips, as the designs write them; `px` turns them into pixels (15 twips to a pixel)."""
+
+from __future__ import annotations
+
+import re
+from dataclasses import dataclass, field
+from pathlib import Path
+
+TWIPS_PER_PIXEL = 15
+
+
+def px(twips: int) -> int:
+    return round(twips / TWIPS_PER_PIXEL)
+
+
+def rgb(ole: int) -> tuple[int, int, int]:
+    """A design colour 0x00BBGGRR as (R, G, B); system colours are not resolved (callers avoid them)."""
+    return ole & 0xFF, (ole >> 8) & 0xFF, (ole >> 16) & 0xFF
+
+
+@dataclass
+class Element:
+    kind: str
+    name: str
+    fields: dict[str, str] = field(default_factory=dict)
+
+    def numbers(self, key: str) -> list[int]:
+        return [int(v) for v in re.split(r"[,\s]+", self.fields[key].strip()) if v]
+
+    @property
+    def place(self) -> tuple[int, int, int, int]:
+        """Left, top, width, height in twips."""
+        return tuple(self.numbers("Place")) if "Place" in self.fields else (0, 0, 0, 0)
+
+    @property
+    def points(self) -> tuple[int, int, int, int]:
+        """A line's end points x1, y1, x2, y2 in twips."""
+        return tuple(self.numbers("Points"))
+
+    @property
+    def visible(self) -> bool:
+        return self.fields.get("Visible", "True") != "False"
+
+    def colour(self, key: str) -> int | None:
+        value = self.fields.get(key)
+        return None if value is None else int(value.replace("&H", "").rstrip("&"), 16)
+
+    @property
+    def opens(self) -> str:
+        return self.fields.get("Opens", "")
+
+    @property
+    def caption(self) -> str:
+        return unquote(self.fields.get("Caption", '""'))
+
+    @property
+    def centre(self) -> tuple[int, int]:
+        """The middle of the element in client pixels (of a line, the middle of its two ends)."""
+        if "Points" in self.fields:
+            x1, y1, x2, y2 = self.points
+            return px((x1 + x2) // 2), px((y1 + y2) // 2)
+        left, top, width, height = self.place
+        return px(left + width // 2), px(top + height // 2)
+
+
+@dataclass
+class Design:
+    name: str
+    window: dict[str, str]
+    engine: str
+    level: dict[str, str]
+    elements: dict[str, Element]  # by name, in design order (lower-case keys in `lower`)
+    lower: dict[str, Element]
+
+    @property
+    def caption(self) -> str:
+        return unquote(self.window.get("Caption", '""'))
+
+    @property
+    def client_size(self) -> tuple[int, int]:
+        w, h = (int(v) for v in self.window["ClientSize"].split(","))
+        return px(w), px(h)
+
+    @property
+    def back_colour(self) -> int:
+        return int(self.window.get("BackColor", "&H8000000F").replace("&H", ""), 16)
+
+    @property
+    def next(self) -> str:
+        return self.window.get("Next", "")
+
+    @property
+    def previous(self) -> str:
+        return self.window.get("Previous", "")
+
+    def el(self, name: str) -> Element:
+        return self.lower[name.lower()]
+
+    def has(self, name: str) -> bool:
+        return name.lower() in self.lower
+
+    # The level data, by the field types of the engines.
+    def names(self, key: str) -> list[str]:
+        return [v.strip() for v in self.level.get(key, "").split(",") if v.strip()]
+
+    def sounds(self, key: str) -> list[str]:
+        return [unquote(v.strip()) for v in self.level.get(key, "").split(",") if v.strip()]
+
+    def places(self, key: str) -> list[tuple[int, int]]:
+        out = []
+        for pair in self.level.get(key, "").split(","):
+            if pair.strip():
+                left, top = pair.split()
+                out.append((int(left), int(top)))
+        return out
+
+    def flag(self, key: str) -> bool:
+        return self.level.get(key, "False") == "True"
+
+    def word(self, key: str, fallback: str = "") -> str:
+        return self.level.get(key, fallback).strip()
+
+
+def unquote(text: str) -> str:
+    text = text.strip()
+    if len(text) >= 2 and text[0] == '"' and text[-1] == '"':
+        return text[1:-1].replace('""', '"')
+    return text
+
+
+def read_design(path: Path) -> Design:
+    window: dict[str, str] = {}
+    level: dict[str, str] = {}
+    engine = ""
+    elements: dict[str, Element] = {}
+    current: dict[str, str] | None = None
+    name = path.stem
+    for raw in path.read_text(encoding="utf-8").splitlines():
+        if not raw.strip() or raw.lstrip().startswith("#"):
+            continue
+        if not raw[0].isspace():
+            kind, _, rest = raw.partition(" ")
+            rest = rest.strip()
+            if kind == "Window":
+                name, current = rest, window
+            elif kind == "Engine":
+                engine, current = rest, level
+            else:
+                element = Element(kind, re.sub(r"\(\d+\)$", "", rest))
+                elements[element.name] = element
+                current = element.fields
+            continue
+        key, _, value = raw.strip().partition("=")
+        if current is not None:
+            current[key.strip()] = value.strip()
+    return Design(name, window, engine, level, elements, {k.lower(): v for k, v in elements.items()})
+
+
+def read_designs(folder: Path) -> dict[str, Design]:
+    designs = {}
+    for form in sorted(folder.glob("*/*.form")):
+        d = read_design(form)
+        designs[d.name] = d
+    return designs
