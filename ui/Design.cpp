@@ -659,8 +659,12 @@ QStringList embeddedDesignNames() {
     return names;
 }
 
+QString picturePath(const QString& windowName, const PictureRef& ref) {
+    return designFolder(windowName) + '/' + ref.file;
+}
+
 QByteArray pictureData(const QString& windowName, const PictureRef& ref) {
-    QFile f(designFolder(windowName) + '/' + ref.file);
+    QFile f(picturePath(windowName, ref));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }

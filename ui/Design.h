@@ -197,6 +197,7 @@ QString declaredEngine(const QString& windowName);
 // The program's own designs that name `engine`, in name order, from the index of the designs by engine that is
 // embedded with them (read once).
 QStringList designsOfEngine(const QString& engine);
+QString picturePath(const QString& windowName, const PictureRef& ref);    // the picture file beside the design
 QByteArray pictureData(const QString& windowName, const PictureRef& ref); // empty if missing
 
 } // namespace ui
