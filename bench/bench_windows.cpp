@@ -8,6 +8,8 @@
 //   bench_windows memory  [games]           resident memory with the main and picture-button windows, with `games`
 //                                           game windows opened on top (default 17), and after closing them again
 //   bench_windows circles [ticks]           the frames the circle game draws per tick of its clock (default 20)
+//   bench_windows board   [reps]            the time a 24-card memory board takes to draw its whole window, with
+//                                           every card covered and with every face up (default 50)
 //
 // The sounds are silent and take no time (a player that returns at once), but each is still preceded by what the
 // program does before a sound blocks. The game windows are taken from every game engine in turn, in a fixed order.
@@ -283,6 +285,39 @@ int circlesMode(int ticks) {
     return 0;
 }
 
+// Times `reps` full-window draws of `window` (each into the window's backing store and out to the screen).
+void timeFullDraws(const char* what, QWidget* window, int reps) {
+    std::vector<double> ms;
+    for (int rep = 0; rep < reps; ++rep) {
+        QElapsedTimer t;
+        t.start();
+        window->repaint();
+        ms.push_back(t.nsecsElapsed() / 1e6);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    std::printf("%s: full_draw_ms_median=%.3f p90=%.3f min=%.3f\n", what, median(ms), percentile(ms, 0.9),
+                *std::min_element(ms.begin(), ms.end()));
+    std::fflush(stdout);
+}
+
+int boardMode(int reps) {
+    Session session;
+    ui::Form& board = form("MemoriceFrutas1al12");
+    board.Show();
+    settle(500);
+    QWidget* window = board.hWnd();
+    timeFullDraws("covered", window, reps);
+    int faces = 0;
+    for (const auto& c : board.controls())
+        if (c->kind() == ui::Kind::Image) c->setVisible(true), ++faces;
+    QElapsedTimer first;
+    first.start();
+    window->repaint(); // the faces' first draw: each picture is decoded and scaled here, where that is done lazily
+    std::printf("faces=%d first_draw_with_faces_ms=%.3f\n", faces, first.nsecsElapsed() / 1e6);
+    timeFullDraws("faces_up", window, reps);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -299,6 +334,8 @@ int main(int argc, char** argv) {
     }
     if (mode == QLatin1String("memory")) return memoryMode(numbers.empty() ? 17 : numbers[0]);
     if (mode == QLatin1String("circles")) return circlesMode(numbers.empty() ? 20 : std::max(1, numbers[0]));
-    std::fprintf(stderr, "usage: bench_windows click [reps] [open...] | memory [games] | circles [ticks]\n");
+    if (mode == QLatin1String("board")) return boardMode(numbers.empty() ? 50 : std::max(1, numbers[0]));
+    std::fprintf(stderr,
+                 "usage: bench_windows click [reps] [open...] | memory [games] | circles [ticks] | board [reps]\n");
     return 2;
 }

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Many-windows benchmark (not run by CTest): under a private Xvfb, the click that opens "Menú Memorice" with 2 to 30
 # windows shown, resident memory before, with and after 17 and 30 game windows, and the frames of one tick of the
-# circle game. Each memory figure comes from a fresh process.
+# circle game, and the time a 24-card board takes to draw its whole window. Each memory figure comes from a fresh
+# process.
 #
 #   bench/windows.sh [build-dir] [reps] [xcb|offscreen]   (default: <repository>/build, 20, xcb)
 set -euo pipefail
@@ -38,3 +39,4 @@ run click "$REPS"
 run memory 17
 run memory 30
 run circles 20
+run board "$REPS"

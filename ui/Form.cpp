@@ -100,7 +100,11 @@ void Control::setWidth(int v) { width_ = fromUnit(v), changed(); }
 void Control::setHeight(int v) { height_ = fromUnit(v), changed(); }
 void Control::move(int l, int t) { left_ = fromUnit(l), top_ = fromUnit(t), changed(); }
 
-void Control::setVisible(bool on) { visible_ = on, changed(); }
+void Control::setVisible(bool on) {
+    visible_ = on;
+    if (!on) stretched_.reset(); // scaled again when shown
+    changed();
+}
 void Control::setEnabled(bool on) {
     const bool wasEnabled = std::exchange(enabled_, on);
     if (kind() == Kind::Timer && !(on && wasEnabled)) restartTimer();
@@ -115,6 +119,7 @@ void Control::setPicture(const Picture& p) {
     const bool samePicture = p == picture_;
     const QRect box(left_, top_, width_, height_);
     picture_ = p;
+    if (!samePicture) stretched_.reset();
     if (kind() == Kind::Image && !design_.stretch && !p.isEmpty()) {
         const int extra = design_.borderStyle == 1 ? 4 : 0;
         width_ = pixelsToTwips(p.size().width() + extra);
@@ -123,6 +128,10 @@ void Control::setPicture(const Picture& p) {
     applyAutoSize();
     if (samePicture && box == QRect(left_, top_, width_, height_)) return; // nothing to draw anew
     changed();
+}
+const QImage* Control::stretchedPicture(QSize size) const {
+    if (!stretched_ || stretched_->size() != size) stretched_ = picture_.scaledTo(size);
+    return stretched_.get();
 }
 void Control::setCaption(const QString& c) { caption_ = c, changed(); }
 void Control::setText(const QString& t) {

@@ -49,6 +49,9 @@ public:
 
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
+    // The picture as a stretched image shows it at `size` (its place less any border): scaled once, and held while
+    // the element shows it, so that every part of the element is drawn from the same pixels.
+    const QImage* stretchedPicture(QSize size) const;
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& caption);
@@ -117,6 +120,7 @@ private:
     QAction* action_ = nullptr;  // menu items
     TimerCore* timer_ = nullptr; // timers
     QRect drawn_;                // graphical kinds: the client-area pixels their drawing last covered
+    mutable std::shared_ptr<const QImage> stretched_; // stretched images: the copy of the picture they draw
 };
 
 class Form {

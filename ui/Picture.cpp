@@ -5,20 +5,49 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QResource>
 #include <map>
 
 namespace ui {
 
+// One stored picture file, shared by every picture object made from it.
+struct PictureFile {
+    QString path; // where its bytes are read from when its pixels are first needed
+    QSize size;
+    std::shared_ptr<const QImage> pixels; // once decoded; a null image when the bytes could not be decoded
+    std::map<std::pair<int, int>, std::weak_ptr<const QImage>> scaled; // the copies elements hold, by size
+};
+
 namespace {
 
-QImage decodeImage(const QByteArray& fileData) {
+// Pixels in the form drawn fastest: a picture without transparency is copied when drawn, one with it is blended.
+QImage readImage(QIODevice* device) {
+    QImageReader reader(device);
+    const QImage image = reader.read();
+    if (image.isNull()) return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+QImage decodeBytes(const QByteArray& fileData) {
     QBuffer buffer;
     buffer.setData(fileData);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QImage image = reader.read();
-    return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return readImage(&buffer);
+}
+
+QImage decodeFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? readImage(&file) : QImage();
+}
+
+// The picture's size from the file's header, without decoding its pixels; an invalid size when the header does not
+// tell it or the file cannot be read.
+QSize sizeFromHeader(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QSize();
+    QImageReader reader(&file);
+    return reader.canRead() ? reader.size() : QSize();
 }
 
 // Where a file's bytes are stored: the embedded data holds equal files once, so the place of those bytes names every
@@ -30,38 +59,80 @@ QString storageOf(const QString& path) {
     return QFileInfo(path).absoluteFilePath();
 }
 
-// The decoded pictures that picture objects show now. An entry goes when the last object showing it does, so that
+// The picture files that picture objects show now. An entry goes when the last object showing it does, so that
 // the memory of a closed window's pictures is freed with it.
-std::map<QString, std::weak_ptr<const QImage>>& decoded() {
-    static std::map<QString, std::weak_ptr<const QImage>> pictures;
-    return pictures;
+std::map<QString, std::weak_ptr<PictureFile>>& files() {
+    static std::map<QString, std::weak_ptr<PictureFile>> open;
+    return open;
+}
+
+// The picture drawn into a rectangle of `size` without smoothing, exactly as a painter draws it there in one go.
+QImage scaledAsDrawn(const QImage& source, QSize size) {
+    QImage out(size, source.format());
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QRect(QPoint(), size), source);
+    return out;
 }
 
 } // namespace
 
 Picture Picture::decode(const QByteArray& fileData) {
-    QImage image = decodeImage(fileData);
+    QImage image = decodeBytes(fileData);
+    if (image.isNull()) return Picture();
+    auto file = std::make_shared<PictureFile>();
+    file->size = image.size();
+    file->pixels = std::make_shared<const QImage>(std::move(image));
     Picture p;
-    if (!image.isNull())
-        p.object_ = std::make_shared<const PictureObject>(std::make_shared<const QImage>(std::move(image)));
+    p.object_ = std::make_shared<const Object>(Object{std::move(file)});
     return p;
 }
 
 Picture Picture::load(const QString& path) {
-    auto& pictures = decoded();
+    auto& open = files();
     const QString storage = storageOf(path);
-    std::shared_ptr<const QImage> pixels = pictures[storage].lock();
-    if (!pixels) {
-        std::erase_if(pictures, [](const auto& entry) { return entry.second.expired(); });
-        QFile file(path);
-        QImage image = file.open(QIODevice::ReadOnly) ? decodeImage(file.readAll()) : QImage();
-        if (image.isNull()) return Picture();
-        pixels = std::make_shared<const QImage>(std::move(image));
-        pictures[storage] = pixels;
+    std::shared_ptr<PictureFile> file = open[storage].lock();
+    if (!file) {
+        std::erase_if(open, [](const auto& entry) { return entry.second.expired(); });
+        file = std::make_shared<PictureFile>();
+        file->path = path;
+        file->size = sizeFromHeader(path);
+        if (!file->size.isValid()) { // a header that does not tell: the pixels are decoded now
+            QImage image = decodeFile(path);
+            if (image.isNull()) return Picture();
+            file->size = image.size();
+            file->pixels = std::make_shared<const QImage>(std::move(image));
+        }
+        open[storage] = file;
     }
     Picture p;
-    p.object_ = std::make_shared<const PictureObject>(std::move(pixels));
+    p.object_ = std::make_shared<const Object>(Object{std::move(file)});
     return p;
+}
+
+const QImage* Picture::image() const {
+    if (!object_) return nullptr;
+    PictureFile& file = *object_->file;
+    if (!file.pixels) file.pixels = std::make_shared<const QImage>(decodeFile(file.path));
+    return file.pixels->isNull() ? nullptr : file.pixels.get();
+}
+
+QSize Picture::size() const { return object_ ? object_->file->size : QSize(); }
+
+std::shared_ptr<const QImage> Picture::scaledTo(QSize size) const {
+    const QImage* pixels = image();
+    if (!pixels || size.isEmpty()) return nullptr;
+    PictureFile& file = *object_->file;
+    if (size == pixels->size()) return file.pixels;
+    std::erase_if(file.scaled, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<const QImage>& kept = file.scaled[{size.width(), size.height()}];
+    std::shared_ptr<const QImage> copy = kept.lock();
+    if (!copy) {
+        copy = std::make_shared<const QImage>(scaledAsDrawn(*pixels, size));
+        kept = copy;
+    }
+    return copy;
 }
 
 } // namespace ui

@@ -8,33 +8,34 @@
 
 namespace ui {
 
-class PictureObject {
-public:
-    explicit PictureObject(std::shared_ptr<const QImage> pixels) : pixels_(std::move(pixels)) {}
-    const QImage& image() const { return *pixels_; }
-
-private:
-    std::shared_ptr<const QImage> pixels_;
-};
+struct PictureFile;
 
 class Picture {
 public:
     Picture() = default;                               // the empty picture
     static Picture decode(const QByteArray& fileData); // a new object; the empty picture if it cannot be read
-    // A new object showing the picture file at `path` (the empty picture if it cannot be read). The file is decoded
-    // once for all the objects made from it, and from any file stored with the same bytes, while one of them lives.
+    // A new object showing the picture file at `path` (the empty picture if it cannot be read). The file's pixels
+    // are decoded when first asked for, once for all the objects made from it and from any file stored with the same
+    // bytes, and kept while one of those objects lives.
     static Picture load(const QString& path);
 
     bool isEmpty() const { return !object_; }
-    const QImage* image() const { return object_ ? &object_->image() : nullptr; }
-    QSize size() const { return object_ ? object_->image().size() : QSize(); }
+    const QImage* image() const; // the pixels, decoded on first use; nullptr for the empty picture
+    QSize size() const;          // known without decoding the pixels
+    // The picture scaled to `size` as a stretched element shows it. Every element that shows these pixels at that
+    // size shares one copy, which lives while one of them holds it; at the picture's own size it is the pixels.
+    std::shared_ptr<const QImage> scaledTo(QSize size) const;
     // The picture's handle: 0 for the empty picture, else a number that is the object's own.
     quintptr handle() const { return reinterpret_cast<quintptr>(object_.get()); }
 
     friend bool operator==(const Picture& a, const Picture& b) { return a.handle() == b.handle(); }
 
 private:
-    std::shared_ptr<const PictureObject> object_;
+    // An object of its own: its address is the picture's identity.
+    struct Object {
+        std::shared_ptr<PictureFile> file;
+    };
+    std::shared_ptr<const Object> object_;
 };
 
 // The picture load without a file name.

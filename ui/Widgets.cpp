@@ -140,16 +140,15 @@ void paintGraphical(QPainter& p, const Control& c) {
     case Kind::Image: {
         const bool border = d.borderStyle == 1;
         const QRect inside = border ? r.adjusted(2, 2, -2, -2) : r;
-        if (const QImage* img = c.picture().image()) {
-            if (d.stretch) {
-                p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-                p.drawImage(inside, *img);
-            } else {
-                p.save();
-                p.setClipRect(inside);
-                p.drawImage(inside.topLeft(), *img);
-                p.restore();
-            }
+        if (d.stretch) {
+            // Drawn from a copy scaled once to the element's size: a picture scaled anew for each part of it that is
+            // redrawn would sample its rows with other rounding than when drawn whole, and leave seams.
+            if (const QImage* img = c.stretchedPicture(inside.size())) p.drawImage(inside.topLeft(), *img);
+        } else if (const QImage* img = c.picture().image()) {
+            p.save();
+            p.setClipRect(inside);
+            p.drawImage(inside.topLeft(), *img);
+            p.restore();
         }
         if (border) drawSunkenEdge(p, r);
         break;

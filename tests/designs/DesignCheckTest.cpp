@@ -52,6 +52,8 @@ TEST_F(Designs, EveryDesignReadsAndItsPicturesMatchIt) {
             EXPECT_EQ(format == "JPG" ? QString("JPEG") : format, expected) << ref.file.toStdString();
             const QImage image = reader.read();
             EXPECT_EQ(image.size(), QSize(ref.width, ref.height)) << ref.file.toStdString();
+            // Elements take their size from a picture before they decode it, from what its header says.
+            EXPECT_EQ(ui::Picture::load(ui::picturePath(name, ref)).size(), image.size()) << ref.file.toStdString();
         }
     }
 }

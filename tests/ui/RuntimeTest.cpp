@@ -319,6 +319,25 @@ TEST_F(Runtime, ElementsShowingOneFileShareItsPixelsWhileAnythingShowsThem) {
     }
 }
 
+// A stretched picture is drawn from one copy scaled to its element's size, shared by every element that shows the
+// same pixels at that size and given up once none of them shows it; at the picture's own size no copy is made.
+TEST_F(Runtime, StretchedPicturesShareOneScaledCopyWhileShown) {
+    Prueba& f = shown();
+    ui::Control& stretched = f.el("ImgA");
+    const ui::Picture other = f.el("ImgC").picture(); // the same file, another picture object
+    const QSize size = ui::pixelRect(stretched).size();
+    const QImage* drawn = stretched.stretchedPicture(size);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->size(), size);
+    std::weak_ptr<const QImage> copy = other.scaledTo(size);
+    EXPECT_EQ(copy.lock().get(), drawn);
+    EXPECT_EQ(other.scaledTo(other.size()).get(), other.image());
+    stretched.setVisible(false);
+    EXPECT_TRUE(copy.expired());
+    stretched.setVisible(true);
+    EXPECT_EQ(stretched.stretchedPicture(size)->size(), size);
+}
+
 TEST_F(Runtime, ColoursReadBackAsStoredAndAreResolvedWhenDrawn) {
     Prueba& f = shown();
     QWidget* canvas = f.hWnd()->canvas();
