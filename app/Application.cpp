@@ -7,6 +7,7 @@
 #include "sound/modPlay.h"
 #include "ui/Form.h"
 #include "ui/Units.h"
+#include "ui/WindowManager.h"
 
 #include <QByteArray>
 #include <sys/stat.h>
@@ -28,6 +29,7 @@ void withoutBusOfItsOwn() {
 void initRuntime() {
     designs::registerAll();
     ui::installFontSubstitutions();
+    ui::declineWindowManagerPings();
     sound::setBeforePlayHook(&ui::flushScreen);
     shell::registerWindows();
     games::registerWindows();

@@ -6,7 +6,7 @@
 # starts none. Needs Xvfb, xwininfo/xprop/xdpyinfo, xwd, xdotool and python3.
 #
 #   smoke.sh <path of the vostremi executable>   (the folder Sonido must lie beside it)
-# shellcheck disable=SC2317 # cleanup and wait_gone are reached through trap and check
+# shellcheck disable=SC2317 # helpers reached through check
 set -euo pipefail
 
 PROGRAM=$(realpath "${1:?usage: smoke.sh <vostremi executable>}")
@@ -18,40 +18,9 @@ CLIENT_RGB=255,241,255 # the main window's background
 CLIENT_W=684 CLIENT_H=522
 TOLERANCE=2
 
-passed=0 failed=0
 WORK=$(mktemp -d)
-XVFB_PID='' APP_PID='' finished=''
-cleanup() {
-    local status=$?
-    set +e
-    [[ -n $APP_PID ]] && kill "$APP_PID" 2>/dev/null && wait "$APP_PID" 2>/dev/null
-    [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-    if [[ -z $finished ]]; then # stopped by an error or a signal: still end with the count
-        echo "FAIL  smoke.sh stopped before its end (status $status)"
-        echo "$passed passed, $((failed + 1)) failed"
-        exit $((status == 0 ? 1 : status))
-    fi
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-# --- results -------------------------------------------------------------------------------------------------------
-pass() { echo "PASS  $*"; passed=$((passed + 1)); }
-fail() { echo "FAIL  $*"; failed=$((failed + 1)); }
-check() { # check <description> <command...>: one result line from the command's status
-    local what=$1; shift
-    if "$@"; then pass "$what"; else fail "$what"; fi
-}
-finish() {
-    if ((failed > 0)) && [[ -s $WORK/app.log ]]; then sed 's/^/      program: /' "$WORK/app.log"; fi
-    echo "$passed passed, $failed failed"
-    finished=yes
-    exit $((failed > 0 ? 1 : 0))
-}
-give_up() { fail "$@"; finish; } # a failure that leaves nothing further to check
-
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# shellcheck source=../support/xcheck.sh
+source "$HERE/../support/xcheck.sh"
 
 # --- X helpers -----------------------------------------------------------------------------------------------------
 # shellcheck source=../support/xvfb.sh
@@ -96,15 +65,6 @@ wait_new_window() { # wait_new_window "<ids before>" <seconds>: prints the id of
     return 1
 }
 
-wait_gone() { # wait_gone <id> <seconds>: true once the window is destroyed or unmapped
-    local deadline
-    deadline=$(($(now_ms) + $2 * 1000))
-    while (($(now_ms) < deadline)); do
-        xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 grab() { # grab <id> <file>: the window's pixels once two dumps in a row agree (painting has settled)
     local i
@@ -137,25 +97,9 @@ check_pixel() { # check_pixel <description> <dump> <x> <y> <R,G,B>
     if [[ $rgb =~ ^[0-9]+\ [0-9]+\ [0-9]+$ ]] && near "$rgb" "$5"; then pass "$1: ($3,$4) is ${rgb// /,}"; else fail "$1: ($3,$4) is ${rgb// /,}, want $5"; fi
 }
 
-click() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; } # click <id> <x> <y>, window-relative
-
-wait_exit() { # wait_exit <pid> <seconds>: sets EXIT_STATUS, or fails if still running (not in a subshell: waits)
-    local deadline
-    deadline=$(($(now_ms) + $2 * 1000))
-    while kill -0 "$1" 2>/dev/null; do
-        (($(now_ms) < deadline)) || return 1
-        sleep 0.05
-    done
-    EXIT_STATUS=0
-    wait "$1" || EXIT_STATUS=$?
-}
 
 # --- the run -------------------------------------------------------------------------------------------------------
-missing=''
-for tool in Xvfb xdpyinfo xwininfo xprop xwd xdotool python3; do
-    command -v "$tool" >/dev/null || missing+=" $tool"
-done
-[[ -z $missing ]] || give_up "tools needed to run the program under Xvfb, missing:$missing"
+needs Xvfb xdpyinfo xwininfo xprop xwd xdotool python3
 [[ -x $PROGRAM ]] || give_up "program $PROGRAM is not an executable"
 [[ -d $(dirname "$PROGRAM")/Sonido ]] || give_up "folder Sonido beside $PROGRAM"
 welcome_ms=$(python3 -c 'import sys, wave; w = wave.open(sys.argv[1]); print(w.getnframes() * 1000 // w.getframerate())' \
