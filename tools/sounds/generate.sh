@@ -502,10 +502,9 @@ check_one() {
     [[ $info == "wav/$RATE/1/16/Signed Integer PCM" ]] || die "$f: unexpected format $info"
 }
 
-# check_folder: Sonido/ holds exactly the table's files and CREDITS.md, each file a plain PCM WAV of the
-# delivered format whose chunk sizes agree with its length (44-byte header), and every "much sound" (more=NAME)
-# is no shorter than its little sound NAME and at least as loud, over the whole sound and over its loudest
-# 0.1 s (RMS). One python3 run, no sox: CI runs it.
+# check_folder: Sonido/ holds exactly the table's files and CREDITS.md, each a plain PCM WAV of the delivered
+# format, and every "much sound" (more=NAME) is heard as more sound than its little sound NAME: check_folder.py
+# beside this script measures them (no sox: CI runs it).
 check_folder() {
     local i kv pairs=()
     for i in "${!names[@]}"; do
@@ -516,65 +515,7 @@ check_folder() {
             pairs+=("${kv#more=}:${names[$i]}")
         done
     done
-    python3 - "$out" "$RATE" "${pairs[*]}" "${names[@]}" <<'PY' || die "$out does not match $table"
-import array, math, os, struct, sys
-
-out, rate, names = sys.argv[1], int(sys.argv[2]), sys.argv[4:]
-pairs = [p.split(":", 1) for p in sys.argv[3].split()]
-bad = False
-
-def complain(text):
-    global bad
-    bad = True
-    print(text, file=sys.stderr)
-
-fmt = b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, rate, rate * 2, 2, 16)
-for name in names:
-    path = os.path.join(out, name)
-    if not os.path.isfile(path):
-        complain("missing   " + name)
-        continue
-    size = os.path.getsize(path)
-    with open(path, "rb") as f:
-        head = f.read(44)
-    want = b"RIFF" + struct.pack("<I", size - 8) + b"WAVE" + fmt + b"data" + struct.pack("<I", size - 44)
-    if head != want:
-        complain("bad WAV   %s (want a 44-byte header, PCM, mono, %d Hz, 16-bit)" % (name, rate))
-listed = set(names) | {"CREDITS.md"}
-for entry in sorted(os.listdir(out)):
-    if entry not in listed:
-        complain("extra     " + entry)
-if bad:
-    sys.exit(1)
-print("generate.sh: %s holds the %d files of the table, all %d Hz mono 16-bit PCM" % (out, len(names), rate))
-
-def measure(name):
-    with open(os.path.join(out, name), "rb") as f:
-        f.seek(44)
-        x = array.array("h", f.read())
-    if sys.byteorder != "little":
-        x.byteswap()
-    sq = [v * v for v in x]
-    win = max(1, int(rate * 0.1))
-    run = best = sum(sq[:win])
-    for k in range(win, len(sq)):
-        run += sq[k] - sq[k - win]
-        if run > best:
-            best = run
-    db = lambda energy, n: 10 * math.log10(max(energy, 1) / max(n, 1) / 32768**2)
-    return len(x) / rate, db(sum(sq), len(sq)), db(best, min(win, len(sq)))
-
-for little, much in pairs:
-    (l_len, l_rms, l_peak), (m_len, m_rms, m_peak) = measure(little), measure(much)
-    fine = m_len >= l_len and m_rms >= l_rms and m_peak >= l_peak
-    bad |= not fine
-    print("%s %s: %.2f s, RMS %.1f dBFS, loudest 0.1 s %.1f dBFS; %s: %.2f s, %.1f dBFS, %.1f dBFS"
-          % ("amounts  " if fine else "TOO QUIET", much, m_len, m_rms, m_peak, little, l_len, l_rms, l_peak),
-          file=sys.stderr if not fine else sys.stdout)
-if bad:
-    print("a much sound is not heard as more sound than its little sound", file=sys.stderr)
-sys.exit(1 if bad else 0)
-PY
+    python3 "$here/check_folder.py" "$out" "$RATE" "${pairs[*]}" "${names[@]}" || die "$out does not match $table"
 }
 
 # ---------------------------------------------------------------------------------------------
