@@ -20,7 +20,7 @@ import re
 import sys
 from dataclasses import dataclass
 
-from formwriter import REPO, Out, bordered, button, design, manifest, names, place, quoted, run, sounds
+from formwriter import REPO, Out, button, design, manifest, names, natural_size, place, quoted, run, sounds
 ART = "tools/pictures/art/joining"
 SPEAKER = "tools/pictures/art/speaker.svg"
 SPEAKER_FILE = "Altavoz.ico"
@@ -282,7 +282,7 @@ def words_form(name: str, caption: str, client, title_args, rows: list[Row], wor
     if pictures:
         for r in rows:
             w, h = r.bmp
-            out.block(f"Image {r.partner}", [("Place", place(7440, r.partner_top, bordered(w), bordered(h))),
+            out.block(f"Image {r.partner}", [("Place", place(7440, r.partner_top, *natural_size(w, h))),
                                              ("Picture", f"{r.partner}.bmp BMP {w}x{h}"), ("BorderStyle", "1")])
     for r in rows:
         pair_line(out, f"Lin{r.word}", r.line, line_colour, line_width)
@@ -349,7 +349,7 @@ def card_box(level: Level, c: Placed) -> tuple[int, int, int, int, bool]:
         if stretched:
             width, height = exception[1], exception[2]
         else:
-            width, height = bordered(c.card.size[0]), bordered(c.card.size[1])
+            width, height = natural_size(*c.card.size)
     return left, top, width, height, stretched
 
 

@@ -19,7 +19,8 @@ import re
 import sys
 from dataclasses import dataclass
 
-from formwriter import REPO, Out, button, design, ext, manifest, names, picture_row, place, quoted, run, sounds
+from formwriter import (REPO, Out, button, design, ext, manifest, names, natural_size, picture_row, place, quoted,
+                        run, sounds)
 
 ART = "tools/pictures/art/listening"
 
@@ -570,6 +571,7 @@ BALLOONS = [
 TICK_ORDER = ["GloboRojo", "GloboVerde", "GloboAmarillo", "GloboAzul", "GloboFuxia", "GloboNaranja", "GloboRojo1",
               "GloboMorado", "GloboCeleste", "GloboNegro"]
 START_TOP = 500
+BALLOON = (73, 180)  # the pixels of every balloon picture (balloon_svg)
 WINDOW_BLUE = "#0000FF"
 
 
@@ -636,14 +638,15 @@ def balloons_form() -> str:
                                     ("Caption", quoted(caption)), ("BackColor", BLUE), ("ForeColor", "&H0000FFFF"),
                                     ("Font", '"MS Sans Serif", 12, bold')])
     out.block("Timer Timer1", [("Interval", "200"), ("Enabled", "True")])
-    # Where two balloons overlap, the one earlier in the table lies in front.
+    # Where two balloons overlap, the one earlier in the table lies in front; each is its picture's size.
+    size = natural_size(*BALLOON, border=False)
     for name, colour, fill, left, _, _ in BALLOONS:
         drawing = f"{ART}/balloon-{colour.replace(' ', '-')}.svg"
         FILES[drawing] = balloon_svg(colour, fill)
-        PICTURES.row(f"designs/{window}/{name}.gif", "GIF", 73, 180, f"svg {drawing}", WINDOW_BLUE, "",
+        PICTURES.row(f"designs/{window}/{name}.gif", "GIF", *BALLOON, f"svg {drawing}", WINDOW_BLUE, "",
                      f"A {colour} oval balloon with a dark string below, on the window's blue")
-        out.block(f"Image {name}", [("Place", place(left * 15, START_TOP * 15, 1095, 2700)),
-                                    ("Picture", f"{name}.gif GIF 73x180"), ("Stretch", "False")])
+        out.block(f"Image {name}", [("Place", place(left * 15, START_TOP * 15, *size)),
+                                    ("Picture", f"{name}.gif GIF {BALLOON[0]}x{BALLOON[1]}"), ("Stretch", "False")])
     return out.text()
 
 

@@ -21,7 +21,7 @@ from __future__ import annotations
 import sys
 from dataclasses import dataclass
 
-from formwriter import DataError, button, design, manifest, place, quoted, run
+from formwriter import DataError, button, design, manifest, natural_size, place, quoted, run
 
 ART = "tools/pictures/art/patterns"
 
@@ -36,7 +36,7 @@ CELL_LEFTS = [1080, 2280, 3480, 4680]    # cells 1 to 4 of the row: the model ce
 GAP_LEFTS = [5880, 7080, 8280, 9480]     # cells 5 to 8: the gaps Pic11 to Pic14
 OPTION_LEFTS = [3480, 4680, 5880, 7080]  # the four option places
 PICTURE = (63, 86)                       # every option and model picture, in pixels
-BOX = (PICTURE[0] * 15 + 60, PICTURE[1] * 15 + 60)  # a picture box sized to it, with its 2-pixel border
+BOX = natural_size(*PICTURE)             # a picture box sized to it
 GAP = (1020, 1335)
 
 OPTIONS = ["Pic1", "Pic2", "Pic3", "Pic4"]

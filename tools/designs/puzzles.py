@@ -21,7 +21,7 @@ from __future__ import annotations
 import sys
 from dataclasses import dataclass, field
 
-from formwriter import REPO, bordered, button, design, ext, manifest, place, quoted, run
+from formwriter import REPO, button, design, ext, manifest, natural_size, place, quoted, run
 
 ART = "tools/pictures/art/puzzles"
 
@@ -485,7 +485,7 @@ def window_form(w: Window) -> str:
     def write_pieces():
         for k, p in enumerate(w.pieces, 1):
             left, top = p.design or (p.left, p.top)
-            out.block(f"PictureBox Pic{k}", [("Place", place(left, top, bordered(p.width), bordered(p.height))),
+            out.block(f"PictureBox Pic{k}", [("Place", place(left, top, *natural_size(p.width, p.height))),
                                              ("Picture", f"Pic{k}.{ext(p.fmt)} {p.fmt} {p.width}x{p.height}"),
                                              ("AutoSize", "True"), ("DragMode", "1")])
 

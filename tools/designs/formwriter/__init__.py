@@ -96,9 +96,11 @@ def font(face: str, size: float, *styles: str) -> str:
     return ", ".join([quoted(face), f"{size:g}", *styles])
 
 
-def bordered(pixels: int) -> int:
-    """The side of an element that shows its picture at its own size inside a 2-pixel border, in twips."""
-    return (pixels + 4) * 15
+def natural_size(width: int, height: int, border: bool = True) -> tuple[int, int]:
+    """The Width and Height, in twips, of an element sized to its picture of width x height pixels (an image without
+    Stretch, a picture box with AutoSize): the picture's own size, and 2 pixels more on each side with a border."""
+    edge = 4 if border else 0
+    return (width + edge) * 15, (height + edge) * 15
 
 
 def ext(fmt: str) -> str:

@@ -14,7 +14,7 @@ from __future__ import annotations
 import unicodedata
 from dataclasses import dataclass
 
-from formwriter import Element, button, colour, design, font, names, place, quoted
+from formwriter import Element, button, colour, design, font, names, natural_size, place, quoted
 
 ART = "tools/pictures/art/visual"
 
@@ -79,12 +79,13 @@ def timer(name: str, interval: int, enabled: bool) -> Element:
 
 CIRCLE_LEFTS = (2040, 3360, 4680, 6000, 7320)
 CIRCLE_TOPS = (1640, 3000, 4320, 5640, 6960)
-CIRCLE_PICTURES = {"unlit": "CircNormal.gif GIF 74x77", "lit": "CircColor.gif GIF 74x77",
-                   "pink": "Picture1.gif GIF 74x77"}
+CIRCLE = (74, 77)  # the pixels of every circle picture
+CIRCLE_PICTURES = {look: f"{file} GIF {CIRCLE[0]}x{CIRCLE[1]}"
+                   for look, file in (("unlit", "CircNormal.gif"), ("lit", "CircColor.gif"), ("pink", "Picture1.gif"))}
 
 
 def circle_box(name: str, left: int, top: int, picture: str, visible: bool = True) -> Element:
-    fields = [("Place", place(left, top, 1110, 1155))]
+    fields = [("Place", place(left, top, *natural_size(*CIRCLE, border=False)))]
     if not visible:
         fields.append(("Visible", "False"))
     fields += [("Picture", picture), ("AutoSize", "True"), ("BorderStyle", "0")]

@@ -27,7 +27,7 @@ import math
 import re
 from dataclasses import dataclass, field
 
-from formwriter import REPO, bordered, button, design, ext, place, quoted
+from formwriter import REPO, button, design, ext, natural_size, place, quoted
 from formwriter import picture_row as row
 
 ART = "tools/pictures/art/visual"
@@ -225,7 +225,7 @@ def sort_form(l: SortLevel) -> str:
     # Windowed elements: the pieces from front to back, the slots, the buttons.
     for name in STACKING:
         p = l.pieces[name]
-        out.block(f"PictureBox {name}", [("Place", place(p.left, p.top, bordered(p.width), bordered(p.height))),
+        out.block(f"PictureBox {name}", [("Place", place(p.left, p.top, *natural_size(p.width, p.height))),
                                          ("Picture", f"{name}.gif GIF {p.width}x{p.height}"),
                                          ("AutoSize", "True"), ("DragMode", "1")])
     places = slot_places(l)
@@ -467,7 +467,7 @@ def diff_form(l: DiffLevel) -> str:
     for i, name in enumerate(l.frames):
         if l.frame_place:
             fh = l.frame_heights[i]
-            out.block(f"Image {name}", [("Place", place(*l.frame_place, w * 15, fh * 15)),
+            out.block(f"Image {name}", [("Place", place(*l.frame_place, *natural_size(w, fh, border=False))),
                                         ("Picture", f"{name}.gif GIF {w}x{fh}"), ("Visible", "False")])
         else:
             out.block(f"Image {name}", [("Place", place(*l.right_place)), ("Picture", f"{name}.gif GIF {w}x{h}"),
