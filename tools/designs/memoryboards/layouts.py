@@ -48,7 +48,8 @@ def level_buttons(places: tuple[tuple[int, int], ...], previous: bool, next_butt
 # The boards of four pairs and more lie on a grid of cells; so do the three-pair boards, on a grid of their own.
 
 
-def layout_cells(layout: tuple[str, ...], columns: tuple[int, ...], rows: tuple[int, ...]) -> dict[str, tuple[int, int]]:
+def layout_cells(layout: tuple[str, ...], columns: tuple[int, ...],
+                 rows: tuple[int, ...]) -> dict[str, tuple[int, int]]:
     """The cell of each card: one string per row, the cards left to right, "." for a cell without a card."""
     cells = {}
     assert len(layout) == len(rows)
