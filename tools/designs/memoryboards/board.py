@@ -11,7 +11,7 @@ from __future__ import annotations
 
 from dataclasses import dataclass, field
 
-from formwriter import DataError, Element, Out, colour, flag, place, quoted
+from formwriter import DataError, Element, colour, design, flag, place, quoted
 
 
 @dataclass(frozen=True)
@@ -119,9 +119,6 @@ def timer_elements(board: Board) -> list[Element]:
     return out
 
 
-HEAD = "Written by tools/designs/memory.py from its level data; change the data there, not here."
-
-
 def render(board: Board) -> str:
     """The text of the board's design."""
     window = [("Caption", quoted(board.caption)),
@@ -140,7 +137,7 @@ def render(board: Board) -> str:
         engine.append(("SmallLetters", ", ".join(lower for _, lower in board.letters)))
     if board.end_check_on_card2:
         engine.append(("EndCheckOnCard2", "True"))
-    out = Out(HEAD, board.comment)
+    out = design(board.comment, "memory")
     out.add(Element("Window", board.window, window), Element("Engine", "Memory", engine), *card_elements(board),
             *board.frame, *timer_elements(board), *board.further)
     return out.text()
