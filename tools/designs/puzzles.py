@@ -21,7 +21,7 @@ from __future__ import annotations
 import sys
 from dataclasses import dataclass, field
 
-from formwriter import REPO, button, design, ext, manifest, natural_size, place, quoted, run
+from formwriter import REPO, button, design, ext, flag, manifest, natural_size, picture_row, place, quoted, run
 
 ART = "tools/pictures/art/puzzles"
 
@@ -60,6 +60,18 @@ DOG = Animal("dog", "dog", "#FF00FF", (430, 357))
 # ------------------------------------------------------------------------------------------------ level data
 
 
+@dataclass(frozen=True)
+class Guide:
+    """The guide picture box of a window."""
+    left: int
+    top: int
+    picture: tuple[int, int]             # its picture's pixels
+    size: tuple[int, int] | None = None  # Width and Height; None: sized to its picture (AutoSize)
+
+    def place(self) -> tuple[int, int, int, int]:
+        return self.left, self.top, *(self.size or natural_size(*self.picture))
+
+
 @dataclass
 class Piece:
     left: int
@@ -81,7 +93,7 @@ class Window:
     ocultar: str                         # caption of CmdOcultar
     pieces: list[Piece]
     slots: list[tuple[int, int, int, int]]  # slot k of piece k
-    guide: tuple[int, int, int, int, bool, int, int]  # left, top, width, height, AutoSize, picture w, h
+    guide: Guide
     animal: Animal
     columns: list[list[int]]  # the cut: columns from left to right, each its piece numbers from top to bottom
     order: list[str] = field(default_factory=list)  # sections: title, guide, buttons, pieces, slots
@@ -130,9 +142,9 @@ SNAIL_ORDER = ["title", "guide", "buttons", "pieces", "slots"]
 ELEPHANT_ORDER = ["title", "pieces", "slots", "guide", "buttons"]
 ANIMAL_ORDER = ["title", "slots", "guide", "pieces", "buttons"]
 
-GUIDE_BIG = (240, 8040, 2310, 2085, True, 150, 135)
-GUIDE_DOG = (240, 8040, 2310, 1935, True, 150, 125)
-GUIDE_9 = (240, 8040, 2175, 2055, False, 150, 135)
+GUIDE_BIG = Guide(left=240, top=8040, picture=(150, 135))
+GUIDE_DOG = Guide(left=240, top=8040, picture=(150, 125))
+GUIDE_9 = Guide(left=240, top=8040, picture=(150, 135), size=(2175, 2055))
 
 
 def grid_slots(cols_left, rows_top, width, height, columns):
@@ -148,98 +160,115 @@ WINDOWS: list[Window] = []
 
 # ---- snail
 WINDOWS.append(Window(
-    "RompecabezasCaracol4P", "Rompecabezas de Animales (Caracol 4 piezas)", (13500, 10245), (1680, 240),
-    buttons(BUTTONS4, ["CmdOcultar", "CmdAvanzar", "CmdRevolver", "CmdVolver", "CmdSalir"]), "Ocultar Guía",
-    pieces(HOME4, [(214, 195), (214, 191), (215, 195), (215, 191)],
-           ["top right: the tulip's flower, the small snail's shell",
-            "bottom right: the big snail's head and the front of its shell, the puddle",
-            "top left: the stem, the leaf with the ladybird, the small snail's head",
-            "bottom left: the foot of the stem, the spiral shell, the puddle"]),
-    [(6720, 1750, 3280, 2955), (6720, 4680, 3280, 2955), (3480, 1750, 3280, 2955), (3480, 4680, 3280, 2955)],
-    GUIDE_BIG, SNAIL, COLS4, SNAIL_ORDER))
+    name="RompecabezasCaracol4P", caption="Rompecabezas de Animales (Caracol 4 piezas)", client=(13500, 10245),
+    title_at=(1680, 240),
+    buttons=buttons(BUTTONS4, ["CmdOcultar", "CmdAvanzar", "CmdRevolver", "CmdVolver", "CmdSalir"]),
+    ocultar="Ocultar Guía",
+    pieces=pieces(
+        places=HOME4, sizes=[(214, 195), (214, 191), (215, 195), (215, 191)],
+        subjects=["top right: the tulip's flower, the small snail's shell",
+                  "bottom right: the big snail's head and the front of its shell, the puddle",
+                  "top left: the stem, the leaf with the ladybird, the small snail's head",
+                  "bottom left: the foot of the stem, the spiral shell, the puddle"]),
+    slots=[(6720, 1750, 3280, 2955), (6720, 4680, 3280, 2955), (3480, 1750, 3280, 2955), (3480, 4680, 3280, 2955)],
+    guide=GUIDE_BIG, animal=SNAIL, columns=COLS4, order=SNAIL_ORDER))
 WINDOWS.append(Window(
-    "RompecabezasCaracol6P", "Rompecabezas de Animales (Caracol 6 piezas) ", (12495, 10350), (1200, 160),
-    buttons(BUTTONS6, ["CmdRevolver", "CmdOcultar", "CmdVolver", "CmdAvanzar", "CmdSalir"]), "Ocultar Guía",
-    pieces(HOME6, [(149, 193), (148, 193), (136, 195), (136, 193), (143, 195), (144, 193)],
-           ["right column, top: the tips of the tulip's petals",
-            "right column, bottom: the big snail's head and body, the puddle",
-            "middle column, top: the tulip's flower, the small snail",
-            "middle column, bottom: the spiral shell",
-            "left column, top: the curve of the stem, the leaf with the ladybird",
-            "left column, bottom: the foot of the stem, the puddle, the back of the shell"]),
-    [(7260, 1260, 2280, 2975), (7260, 4220, 2280, 2955), (5160, 1260, 2100, 2985), (5160, 4220, 2100, 2955),
-     (2950, 1260, 2205, 2985), (2950, 4220, 2210, 2955)],
-    GUIDE_BIG, SNAIL, COLS6, SNAIL_ORDER))
+    name="RompecabezasCaracol6P", caption="Rompecabezas de Animales (Caracol 6 piezas) ", client=(12495, 10350),
+    title_at=(1200, 160),
+    buttons=buttons(BUTTONS6, ["CmdRevolver", "CmdOcultar", "CmdVolver", "CmdAvanzar", "CmdSalir"]),
+    ocultar="Ocultar Guía",
+    pieces=pieces(
+        places=HOME6, sizes=[(149, 193), (148, 193), (136, 195), (136, 193), (143, 195), (144, 193)],
+        subjects=["right column, top: the tips of the tulip's petals",
+                  "right column, bottom: the big snail's head and body, the puddle",
+                  "middle column, top: the tulip's flower, the small snail",
+                  "middle column, bottom: the spiral shell",
+                  "left column, top: the curve of the stem, the leaf with the ladybird",
+                  "left column, bottom: the foot of the stem, the puddle, the back of the shell"]),
+    slots=[(7260, 1260, 2280, 2975), (7260, 4220, 2280, 2955), (5160, 1260, 2100, 2985), (5160, 4220, 2100, 2955),
+           (2950, 1260, 2205, 2985), (2950, 4220, 2210, 2955)], guide=GUIDE_BIG, animal=SNAIL, columns=COLS6,
+    order=SNAIL_ORDER))
 WINDOWS.append(Window(
-    "RompecabezasCaracol9P", "Rompecabezas de Animales (Caracol 9 Piezas) ", (12555, 10560), (1300, 160),
-    buttons(BUTTONS9, ["CmdOcultar", "CmdAvanzar", "CmdRevolver", "CmdVolver", "CmdSalir"]), "Ocultar Muestra",
-    pieces(HOME9, [(142, 129), (143, 130), (143, 127), (140, 129), (140, 130), (139, 127), (147, 128), (147, 131),
-                   (147, 127)],
-           ["right column, top: the tips of the tulip's petals",
-            "right column, middle: the big snail's antennae and eyes",
-            "right column, bottom: the big snail's lips and body, the puddle",
-            "middle column, top: the tulip's flower",
-            "middle column, middle: the small snail on the top of the big shell",
-            "middle column, bottom: the lower spiral shell, the puddle",
-            "left column, top: the top of the stem's curve",
-            "left column, middle: the stem, the leaf with the ladybird",
-            "left column, bottom: the foot of the stem, the puddle, the back of the shell"]),
-    [(7290, 1500, 2200, 1995), (7290, 3480, 2205, 2010), (7290, 5480, 2205, 1965), (5140, 1500, 2160, 1995),
-     (5140, 3480, 2160, 2010), (5140, 5480, 2145, 1965), (2880, 1500, 2265, 1980), (2880, 3480, 2265, 2025),
-     (2880, 5480, 2265, 1965)],
-    GUIDE_9, SNAIL, COLS9, SNAIL_ORDER))
+    name="RompecabezasCaracol9P", caption="Rompecabezas de Animales (Caracol 9 Piezas) ", client=(12555, 10560),
+    title_at=(1300, 160),
+    buttons=buttons(BUTTONS9, ["CmdOcultar", "CmdAvanzar", "CmdRevolver", "CmdVolver", "CmdSalir"]),
+    ocultar="Ocultar Muestra",
+    pieces=pieces(
+        places=HOME9,
+        sizes=[(142, 129), (143, 130), (143, 127), (140, 129), (140, 130), (139, 127), (147, 128), (147, 131),
+               (147, 127)],
+        subjects=["right column, top: the tips of the tulip's petals",
+                  "right column, middle: the big snail's antennae and eyes",
+                  "right column, bottom: the big snail's lips and body, the puddle",
+                  "middle column, top: the tulip's flower",
+                  "middle column, middle: the small snail on the top of the big shell",
+                  "middle column, bottom: the lower spiral shell, the puddle",
+                  "left column, top: the top of the stem's curve",
+                  "left column, middle: the stem, the leaf with the ladybird",
+                  "left column, bottom: the foot of the stem, the puddle, the back of the shell"]),
+    slots=[(7290, 1500, 2200, 1995), (7290, 3480, 2205, 2010), (7290, 5480, 2205, 1965), (5140, 1500, 2160, 1995),
+           (5140, 3480, 2160, 2010), (5140, 5480, 2145, 1965), (2880, 1500, 2265, 1980), (2880, 3480, 2265, 2025),
+           (2880, 5480, 2265, 1965)], guide=GUIDE_9, animal=SNAIL, columns=COLS9, order=SNAIL_ORDER))
 
 # ---- elephant
 WINDOWS.append(Window(
-    "RompecabezasElefante4P", "Rompecabezas de Animales (4 piezas) ", (13500, 10245), (1680, 240),
-    buttons(BUTTONS4, ["CmdOcultar", "CmdRetroceder", "CmdAvanzar", "CmdRevolver", "CmdVolver", "CmdSalir"]),
-    "Ocultar Guía",
-    pieces(HOME4, [(214, 193), (215, 193), (215, 193), (215, 193)],
-           ["top right: rear of the big ear, back and tail", "bottom right: belly and hind legs",
-            "top left: head with the eye, the far ear and most of the big ear",
-            "bottom left: trunk, tusk and front legs"]),
-    [(6720, 1750, 3280, 2955), (6720, 4680, 3280, 2955), (3480, 1750, 3280, 2955), (3480, 4680, 3280, 2955)],
-    GUIDE_BIG, ELEPHANT, COLS4, ELEPHANT_ORDER))
+    name="RompecabezasElefante4P", caption="Rompecabezas de Animales (4 piezas) ", client=(13500, 10245),
+    title_at=(1680, 240),
+    buttons=buttons(BUTTONS4, ["CmdOcultar", "CmdRetroceder", "CmdAvanzar", "CmdRevolver", "CmdVolver", "CmdSalir"]),
+    ocultar="Ocultar Guía",
+    pieces=pieces(
+        places=HOME4, sizes=[(214, 193), (215, 193), (215, 193), (215, 193)],
+        subjects=["top right: rear of the big ear, back and tail", "bottom right: belly and hind legs",
+                  "top left: head with the eye, the far ear and most of the big ear",
+                  "bottom left: trunk, tusk and front legs"]),
+    slots=[(6720, 1750, 3280, 2955), (6720, 4680, 3280, 2955), (3480, 1750, 3280, 2955), (3480, 4680, 3280, 2955)],
+    guide=GUIDE_BIG, animal=ELEPHANT, columns=COLS4, order=ELEPHANT_ORDER))
 WINDOWS.append(Window(
-    "RompecabezasElefante6P", "Rompecabezas de Animales (Elefante 6 piezas)", (12495, 10350), (1200, 140),
-    buttons(BUTTONS6, ["CmdOcultar", "CmdRetroceder", "CmdAvanzar", "CmdRevolver", "CmdVolver", "CmdSalir"]),
-    "Ocultar Guía",
-    pieces(HOME6, [(145, 193), (146, 193), (139, 193), (138, 194), (144, 193), (144, 194)],
-           ["top right: back, rump and tail", "bottom right: hind legs", "top middle: the big ear",
-            "bottom middle: belly, near front leg and the far legs", "top left: forehead, far ear and eye",
-            "bottom left: trunk and tusk"]),
-    [(7290, 1260, 2240, 2955), (7290, 4200, 2240, 2970), (5160, 1260, 2140, 2955), (5160, 4200, 2140, 2970),
-     (2950, 1260, 2220, 2955), (2950, 4200, 2220, 2970)],
-    GUIDE_BIG, ELEPHANT, COLS6, ELEPHANT_ORDER))
+    name="RompecabezasElefante6P", caption="Rompecabezas de Animales (Elefante 6 piezas)", client=(12495, 10350),
+    title_at=(1200, 140),
+    buttons=buttons(BUTTONS6, ["CmdOcultar", "CmdRetroceder", "CmdAvanzar", "CmdRevolver", "CmdVolver", "CmdSalir"]),
+    ocultar="Ocultar Guía",
+    pieces=pieces(
+        places=HOME6, sizes=[(145, 193), (146, 193), (139, 193), (138, 194), (144, 193), (144, 194)],
+        subjects=["top right: back, rump and tail", "bottom right: hind legs", "top middle: the big ear",
+                  "bottom middle: belly, near front leg and the far legs", "top left: forehead, far ear and eye",
+                  "bottom left: trunk and tusk"]),
+    slots=[(7290, 1260, 2240, 2955), (7290, 4200, 2240, 2970), (5160, 1260, 2140, 2955), (5160, 4200, 2140, 2970),
+           (2950, 1260, 2220, 2955), (2950, 4200, 2220, 2970)], guide=GUIDE_BIG, animal=ELEPHANT, columns=COLS6,
+    order=ELEPHANT_ORDER))
 WINDOWS.append(Window(
-    "RompecabezasElefante9P", "Rompecabezas de Animales (9 Piezas) ", (12555, 10560), (1300, 160),
-    buttons(BUTTONS9, ["CmdOcultar", "CmdRetroceder", "CmdAvanzar", "CmdRevolver", "CmdVolver", "CmdSalir"]),
-    "Ocultar Muestra",
-    pieces(HOME9, [(149, 137)] * 9,
-           ["right column, top: back", "right column, middle: rump and tail", "right column, bottom: hind legs",
-            "middle column, top: top of the big ear", "centre: lower part of the ear and the shoulder",
-            "middle column, bottom: front legs", "left column, top: top of the head and far ear",
-            "left column, middle: eye, mouth and tusk", "left column, bottom: end of the trunk"]),
-    grid_slots([2880, 5140, 7410], [1440, 3480, 5535], 2280, 2080, COLS9),
-    GUIDE_9, ELEPHANT, COLS9, ELEPHANT_ORDER))
+    name="RompecabezasElefante9P", caption="Rompecabezas de Animales (9 Piezas) ", client=(12555, 10560),
+    title_at=(1300, 160),
+    buttons=buttons(BUTTONS9, ["CmdOcultar", "CmdRetroceder", "CmdAvanzar", "CmdRevolver", "CmdVolver", "CmdSalir"]),
+    ocultar="Ocultar Muestra",
+    pieces=pieces(
+        places=HOME9, sizes=[(149, 137)] * 9,
+        subjects=["right column, top: back", "right column, middle: rump and tail", "right column, bottom: hind legs",
+                  "middle column, top: top of the big ear", "centre: lower part of the ear and the shoulder",
+                  "middle column, bottom: front legs", "left column, top: top of the head and far ear",
+                  "left column, middle: eye, mouth and tusk", "left column, bottom: end of the trunk"]),
+    slots=grid_slots([2880, 5140, 7410], [1440, 3480, 5535], 2280, 2080, COLS9), guide=GUIDE_9, animal=ELEPHANT,
+    columns=COLS9, order=ELEPHANT_ORDER))
 WINDOWS.append(Window(
-    "RompecabezasElefante12P", "Rompecabezas de Animales (Elefante 12 Piezas) ", (12885, 10110), (1300, 165),
-    [("CmdOcultar", 2400, 9480), ("CmdRevolver", 11400, 8880), ("CmdVolver", 9960, 9480),
-     ("CmdSalir", 11400, 9480), ("CmdRetroceder-", 9960, 8280), ("CmdAvanzar-", 9960, 8880)],
-    "Ocultar Muestra",
-    pieces([(5880, 7800), (7320, 3240), (7320, 5520), (9120, 1080), (9120, 3270), (9120, 5520), (4080, 7800),
-            (10920, 3240), (10920, 5520), (7300, 1080), (10920, 1000), (7680, 7800)],
-           [(112, 135), (112, 138), (112, 132), (112, 132), (109, 136), (111, 135), (110, 135), (110, 138),
-            (111, 132), (114, 131), (114, 138), (115, 135)],
-           ["back and top of the rump", "rump and tail", "hind leg", "belly with the two far legs",
-            "middle of the body behind the ear", "rear edge of the big ear and start of the back",
-            "top of the head and of the big ear", "lower part of the ear, cheek and root of the trunk",
-            "front leg", "end of the trunk", "eye, mouth, tusk and upper trunk", "far ear and forehead"]),
-    [(5400, 1440, 1740, 2085), (5400, 3500, 1740, 2130), (5400, 5620, 1740, 2040), (3700, 5620, 1740, 2040),
-     (3700, 3520, 1695, 2100), (3700, 1440, 1725, 2080), (2000, 1440, 1710, 2080), (2000, 3480, 1710, 2130),
-     (2000, 5620, 1720, 2040), (250, 5620, 1770, 2025), (250, 3480, 1770, 2130), (250, 1440, 1785, 2080)],
-    (120, 7800, 2175, 2055, False, 150, 135), ELEPHANT, COLS12, ELEPHANT_ORDER,
-    slot_prefix="PicR", guide_name="PicMuestra"))
+    name="RompecabezasElefante12P", caption="Rompecabezas de Animales (Elefante 12 Piezas) ", client=(12885, 10110),
+    title_at=(1300, 165),
+    buttons=[("CmdOcultar", 2400, 9480), ("CmdRevolver", 11400, 8880), ("CmdVolver", 9960, 9480),
+             ("CmdSalir", 11400, 9480), ("CmdRetroceder-", 9960, 8280), ("CmdAvanzar-", 9960, 8880)],
+    ocultar="Ocultar Muestra",
+    pieces=pieces(
+        places=[(5880, 7800), (7320, 3240), (7320, 5520), (9120, 1080), (9120, 3270), (9120, 5520), (4080, 7800),
+                (10920, 3240), (10920, 5520), (7300, 1080), (10920, 1000), (7680, 7800)],
+        sizes=[(112, 135), (112, 138), (112, 132), (112, 132), (109, 136), (111, 135), (110, 135), (110, 138),
+               (111, 132), (114, 131), (114, 138), (115, 135)],
+        subjects=["back and top of the rump", "rump and tail", "hind leg", "belly with the two far legs",
+                  "middle of the body behind the ear", "rear edge of the big ear and start of the back",
+                  "top of the head and of the big ear", "lower part of the ear, cheek and root of the trunk",
+                  "front leg", "end of the trunk", "eye, mouth, tusk and upper trunk", "far ear and forehead"]),
+    slots=[(5400, 1440, 1740, 2085), (5400, 3500, 1740, 2130), (5400, 5620, 1740, 2040), (3700, 5620, 1740, 2040),
+           (3700, 3520, 1695, 2100), (3700, 1440, 1725, 2080), (2000, 1440, 1710, 2080), (2000, 3480, 1710, 2130),
+           (2000, 5620, 1720, 2040), (250, 5620, 1770, 2025), (250, 3480, 1770, 2130), (250, 1440, 1785, 2080)],
+    guide=Guide(left=120, top=7800, picture=(150, 135), size=(2175, 2055)), animal=ELEPHANT, columns=COLS12,
+    order=ELEPHANT_ORDER, slot_prefix="PicR", guide_name="PicMuestra"))
 
 
 # ---- lion, bird and dog
@@ -252,8 +281,10 @@ def animal_window(name, caption, size, title_at, hidden_next, ocultar, piece_lis
     if hidden_next:
         names = [n + "-" if n == "CmdAvanzar" else n for n in names]
     client = {4: (13500, 10245), 6: (12495, 10350), 9: (12555, 10560)}[size]
-    return Window(name, caption, client, title_at, buttons(places, names), ocultar, piece_list, slots, guide,
-                  animal, columns, ANIMAL_ORDER, slot_order)
+    return Window(
+        name=name, caption=caption, client=client, title_at=title_at, buttons=buttons(places, names), ocultar=ocultar,
+        pieces=piece_list, slots=slots, guide=guide, animal=animal, columns=columns, order=ANIMAL_ORDER,
+        slot_order=slot_order)
 
 
 SLOTS4 = [(6720, 1750, 3280, 2955), (6720, 4680, 3280, 2955), (3480, 1750, 3280, 2955), (3480, 4680, 3280, 2955)]
@@ -263,23 +294,29 @@ ORDER4 = [3, 1, 4, 2]
 ORDER6 = [5, 3, 1, 6, 4, 2]
 
 WINDOWS.append(animal_window(
-    "RompecabezasLeon4P", "Rompecabezas de Animales (Leon 4 piezas)", 4, (1680, 240), False, "Ocultar Guía",
-    pieces(HOME4, [(216, 195), (216, 191), (214, 195), (214, 191)],
-           ["top right: the back and the raised tail", "bottom right: the belly and the hind legs",
-            "top left: the head and the mane", "bottom left: the lower mane and the front legs"]),
-    SLOTS4, ORDER4, GUIDE_BIG, LION, COLS4))
+    name="RompecabezasLeon4P", caption="Rompecabezas de Animales (Leon 4 piezas)", size=4, title_at=(1680, 240),
+    hidden_next=False, ocultar="Ocultar Guía",
+    piece_list=pieces(
+        places=HOME4, sizes=[(216, 195), (216, 191), (214, 195), (214, 191)],
+        subjects=["top right: the back and the raised tail", "bottom right: the belly and the hind legs",
+                  "top left: the head and the mane", "bottom left: the lower mane and the front legs"]),
+    slots=SLOTS4, slot_order=ORDER4, guide=GUIDE_BIG, animal=LION, columns=COLS4))
 WINDOWS.append(animal_window(
-    "RompecabezasPajaro4P", "Rompecabezas de Animales (Pajaro 4 piezas) ", 4, (1680, 240), False, "Ocultar Guía",
-    pieces(HOME4, [(214, 194), (215, 193), (214, 194), (216, 193)],
-           ["top right: the raised wing", "bottom right: the tail and one foot",
-            "top left: the head with the open beak", "bottom left: the breast and one foot"]),
-    SLOTS4, ORDER4, GUIDE_BIG, BIRD, COLS4))
+    name="RompecabezasPajaro4P", caption="Rompecabezas de Animales (Pajaro 4 piezas) ", size=4, title_at=(1680, 240),
+    hidden_next=False, ocultar="Ocultar Guía",
+    piece_list=pieces(
+        places=HOME4, sizes=[(214, 194), (215, 193), (214, 194), (216, 193)],
+        subjects=["top right: the raised wing", "bottom right: the tail and one foot",
+                  "top left: the head with the open beak", "bottom left: the breast and one foot"]), slots=SLOTS4,
+    slot_order=ORDER4, guide=GUIDE_BIG, animal=BIRD, columns=COLS4))
 WINDOWS.append(animal_window(
-    "RompecabezasPerro4P", "Rompecabezas de Animales (Perro 4 piezas) ", 4, (1680, 240), True, "Ocultar Guía",
-    pieces(HOME4, [(214, 178), (213, 178), (214, 179), (215, 179)],
-           ["top right: the head with the blue collar", "bottom right: the chest and the front legs",
-            "top left: the back and the fringe of the ear", "bottom left: the tail and the hind legs"]),
-    SLOTS4_DOG, ORDER4, GUIDE_DOG, DOG, COLS4))
+    name="RompecabezasPerro4P", caption="Rompecabezas de Animales (Perro 4 piezas) ", size=4, title_at=(1680, 240),
+    hidden_next=True, ocultar="Ocultar Guía",
+    piece_list=pieces(
+        places=HOME4, sizes=[(214, 178), (213, 178), (214, 179), (215, 179)],
+        subjects=["top right: the head with the blue collar", "bottom right: the chest and the front legs",
+                  "top left: the back and the fringe of the ear", "bottom left: the tail and the hind legs"]),
+    slots=SLOTS4_DOG, slot_order=ORDER4, guide=GUIDE_DOG, animal=DOG, columns=COLS4))
 
 SLOTS6_LION = [(7240, 1260, 2280, 2975), (7240, 4200, 2280, 2955), (5160, 1260, 2100, 2985),
                (5160, 4200, 2100, 2955), (2980, 1260, 2205, 2985), (2980, 4200, 2210, 2955)]
@@ -289,73 +326,88 @@ SLOTS6_DOG = [(7300, 1680, 2220, 2745), (7300, 4400, 2220, 2745), (5160, 1680, 2
               (5160, 4400, 2200, 2745), (3000, 1680, 2200, 2730), (3000, 4400, 2200, 2745)]
 
 WINDOWS.append(animal_window(
-    "RompecabezasLeon6P", "Rompecabezas de Animales (Leon 6 piezas)", 6, (1200, 165), False, "Ocultar Guía",
-    pieces(HOME6, [(148, 194), (148, 192), (139, 195), (139, 193), (142, 194), (144, 192)],
-           ["top right: the tail", "bottom right: the belly and a hind leg",
-            "top middle: the right of the head with an ear", "bottom middle: the chest and a front leg",
-            "top left: the face and the left of the mane", "bottom left: the lower mane and a front paw"]),
-    SLOTS6_LION, ORDER6, GUIDE_BIG, LION, COLS6))
+    name="RompecabezasLeon6P", caption="Rompecabezas de Animales (Leon 6 piezas)", size=6, title_at=(1200, 165),
+    hidden_next=False, ocultar="Ocultar Guía",
+    piece_list=pieces(
+        places=HOME6, sizes=[(148, 194), (148, 192), (139, 195), (139, 193), (142, 194), (144, 192)],
+        subjects=["top right: the tail", "bottom right: the belly and a hind leg",
+                  "top middle: the right of the head with an ear", "bottom middle: the chest and a front leg",
+                  "top left: the face and the left of the mane", "bottom left: the lower mane and a front paw"]),
+    slots=SLOTS6_LION, slot_order=ORDER6, guide=GUIDE_BIG, animal=LION, columns=COLS6))
 WINDOWS.append(animal_window(
-    "RompecabezasPajaro6P", "Rompecabezas de Animales (Pajaro 6 piezas)", 6, (1200, 140), False, "Ocultar Guía",
-    pieces(HOME6, [(146, 194), (147, 194), (138, 194), (138, 194), (145, 194), (145, 193)],
-           ["top right: the tip of the wing", "bottom right: the tail",
-            "top middle: the back and the base of the wing", "bottom middle: the belly and the feet",
-            "top left: the head with the open beak", "bottom left: the front of the breast"]),
-    SLOTS6_BIRD, ORDER6, GUIDE_BIG, BIRD, COLS6))
-dog6 = pieces(HOME6_DOG, [(144, 179), (144, 179), (142, 179), (143, 179), (143, 178), (143, 179)],
-              ["top right: the face with the blue collar", "bottom right: a front leg",
-               "top middle: the ear and the top of the back", "bottom middle: the belly and two legs",
-               "top left: the top of the rump, mostly ground", "bottom left: the tail and a hind leg"])
+    name="RompecabezasPajaro6P", caption="Rompecabezas de Animales (Pajaro 6 piezas)", size=6, title_at=(1200, 140),
+    hidden_next=False, ocultar="Ocultar Guía",
+    piece_list=pieces(
+        places=HOME6, sizes=[(146, 194), (147, 194), (138, 194), (138, 194), (145, 194), (145, 193)],
+        subjects=["top right: the tip of the wing", "bottom right: the tail",
+                  "top middle: the back and the base of the wing", "bottom middle: the belly and the feet",
+                  "top left: the head with the open beak", "bottom left: the front of the breast"]),
+    slots=SLOTS6_BIRD, slot_order=ORDER6, guide=GUIDE_BIG, animal=BIRD, columns=COLS6))
+dog6 = pieces(
+    places=HOME6_DOG, sizes=[(144, 179), (144, 179), (142, 179), (143, 179), (143, 178), (143, 179)],
+    subjects=["top right: the face with the blue collar", "bottom right: a front leg",
+              "top middle: the ear and the top of the back", "bottom middle: the belly and two legs",
+              "top left: the top of the rump, mostly ground", "bottom left: the tail and a hind leg"])
 dog6[1].design = (10080, 4800)  # the design has Pic2 and Pic6 each at the other's home
 dog6[5].design = (240, 4800)
 WINDOWS.append(animal_window(
-    "RompecabezasPerro6P", "Rompecabezas de Animales (Perro 6 piezas)", 6, (1200, 240), True, "Ocultar Guía",
-    dog6, SLOTS6_DOG, ORDER6, GUIDE_DOG, DOG, COLS6))
+    name="RompecabezasPerro6P", caption="Rompecabezas de Animales (Perro 6 piezas)", size=6, title_at=(1200, 240),
+    hidden_next=True, ocultar="Ocultar Guía", piece_list=dog6, slots=SLOTS6_DOG, slot_order=ORDER6, guide=GUIDE_DOG,
+    animal=DOG, columns=COLS6))
 
 
 WINDOWS.append(animal_window(
-    "RompecabezasLeon9P", "Rompecabezas de Animales (Leon 9 Piezas)", 9, (1300, 160), False, "Ocultar Muestra",
-    pieces(HOME9, [(145, 132), (145, 129), (146, 124), (138, 131), (138, 129), (138, 125), (144, 132), (144, 129),
-                   (145, 125)],
-           ["right column, top: the tuft of the tail", "right column, middle: the back and the curve of the tail",
-            "right column, bottom: the hind legs", "middle column, top: the top of the mane with the right ear",
-            "centre: the right side of the mane and the start of the back", "middle column, bottom: the front legs",
-            "left column, top: the top of the mane with the left ear",
-            "left column, middle: the face (eye, nose, smile) framed by the mane",
-            "left column, bottom: the tip of a front paw, mostly background"]),
-    [(7260, 1500, 2230, 2040), (7260, 3480, 2230, 2000), (7260, 5460, 2240, 1930), (5140, 1500, 2130, 2020),
-     (5140, 3480, 2130, 2000), (5140, 5460, 2130, 1930), (2920, 1500, 2230, 2040), (2920, 3480, 2230, 2000),
-     (2920, 5460, 2235, 1930)],
-    None, GUIDE_BIG, LION, COLS9))
+    name="RompecabezasLeon9P", caption="Rompecabezas de Animales (Leon 9 Piezas)", size=9, title_at=(1300, 160),
+    hidden_next=False, ocultar="Ocultar Muestra",
+    piece_list=pieces(
+        places=HOME9,
+        sizes=[(145, 132), (145, 129), (146, 124), (138, 131), (138, 129), (138, 125), (144, 132), (144, 129),
+               (145, 125)],
+        subjects=["right column, top: the tuft of the tail",
+                  "right column, middle: the back and the curve of the tail",
+                  "right column, bottom: the hind legs", "middle column, top: the top of the mane with the right ear",
+                  "centre: the right side of the mane and the start of the back",
+                  "middle column, bottom: the front legs",
+                  "left column, top: the top of the mane with the left ear",
+                  "left column, middle: the face (eye, nose, smile) framed by the mane",
+                  "left column, bottom: the tip of a front paw, mostly background"]),
+    slots=[(7260, 1500, 2230, 2040), (7260, 3480, 2230, 2000), (7260, 5460, 2240, 1930), (5140, 1500, 2130, 2020),
+           (5140, 3480, 2130, 2000), (5140, 5460, 2130, 1930), (2920, 1500, 2230, 2040), (2920, 3480, 2230, 2000),
+           (2920, 5460, 2235, 1930)], slot_order=None, guide=GUIDE_BIG, animal=LION, columns=COLS9))
 WINDOWS.append(animal_window(
-    "RompecabezasPajaro9P", "Rompecabezas de Animales (Pajaro 9 Piezas)", 9, (1300, 160), False, "Ocultar Muestra",
-    pieces(HOME9, [(145, 133), (146, 127), (146, 125), (137, 133), (137, 126), (139, 126), (145, 133), (147, 126),
-                   (146, 125)],
-           ["right column, top: the top of the right wing",
-            "right column, middle: the end of the right wing and the start of the tail",
-            "right column, bottom: the tail", "middle column, top: the top of the left wing",
-            "centre: the wings over the blue body", "middle column, bottom: the feet and the belly",
-            "left column, top: the upper beak and the head with the eye",
-            "left column, middle: the lower beak and the neck",
-            "left column, bottom: the edge of the belly, mostly background"]),
-    [(7260, 1460, 2230, 2040), (7260, 3480, 2230, 1950), (7260, 5420, 2240, 1935), (5140, 1460, 2130, 2050),
-     (5140, 3480, 2130, 1950), (5140, 5420, 2130, 1935), (2920, 1460, 2230, 2050), (2920, 3480, 2230, 1950),
-     (2920, 5420, 2235, 1935)],
-    None, GUIDE_BIG, BIRD, COLS9))
+    name="RompecabezasPajaro9P", caption="Rompecabezas de Animales (Pajaro 9 Piezas)", size=9, title_at=(1300, 160),
+    hidden_next=False, ocultar="Ocultar Muestra",
+    piece_list=pieces(
+        places=HOME9,
+        sizes=[(145, 133), (146, 127), (146, 125), (137, 133), (137, 126), (139, 126), (145, 133), (147, 126),
+               (146, 125)],
+        subjects=["right column, top: the top of the right wing",
+                  "right column, middle: the end of the right wing and the start of the tail",
+                  "right column, bottom: the tail", "middle column, top: the top of the left wing",
+                  "centre: the wings over the blue body", "middle column, bottom: the feet and the belly",
+                  "left column, top: the upper beak and the head with the eye",
+                  "left column, middle: the lower beak and the neck",
+                  "left column, bottom: the edge of the belly, mostly background"]),
+    slots=[(7260, 1460, 2230, 2040), (7260, 3480, 2230, 1950), (7260, 5420, 2240, 1935), (5140, 1460, 2130, 2050),
+           (5140, 3480, 2130, 1950), (5140, 5420, 2130, 1935), (2920, 1460, 2230, 2050), (2920, 3480, 2230, 1950),
+           (2920, 5420, 2235, 1935)], slot_order=None, guide=GUIDE_BIG, animal=BIRD, columns=COLS9))
 WINDOWS.append(animal_window(
-    "RompecabezasPerro9P", "Rompecabezas de Animales (Perro 9 piezas)", 9, (1300, 160), True, "Ocultar Guía",
-    pieces(HOME9_DOG, [(144, 118), (145, 115), (144, 122), (141, 117), (141, 115), (140, 123), (144, 118),
-                       (144, 115), (144, 123)],
-           ["right column, top: the head with the eye and the nose", "right column, middle: the chin and the collar",
-            "right column, bottom: the tip of a front paw, mostly background", "middle column, top: the ear",
-            "centre: the back and the collar", "middle column, bottom: the legs",
-            "left column, top: background only", "left column, middle: the tail and the rump",
-            "left column, bottom: a hind leg and the tip of the tail"],
-           ["GIF", "BMP", "GIF", "GIF", "GIF", "GIF", "JPEG", "GIF", "GIF"]),
-    [(7300, 1700, 2220, 1830), (7300, 3480, 2220, 1785), (7300, 5250, 2220, 1900), (5140, 1700, 2175, 1830),
-     (5140, 3480, 2175, 1785), (5140, 5250, 2175, 1900), (2980, 1700, 2220, 1830), (2980, 3480, 2220, 1785),
-     (2980, 5250, 2220, 1900)],
-    None, GUIDE_DOG, DOG, COLS9))
+    name="RompecabezasPerro9P", caption="Rompecabezas de Animales (Perro 9 piezas)", size=9, title_at=(1300, 160),
+    hidden_next=True, ocultar="Ocultar Guía",
+    piece_list=pieces(
+        places=HOME9_DOG,
+        sizes=[(144, 118), (145, 115), (144, 122), (141, 117), (141, 115), (140, 123), (144, 118),
+               (144, 115), (144, 123)],
+        subjects=["right column, top: the head with the eye and the nose",
+                  "right column, middle: the chin and the collar",
+                  "right column, bottom: the tip of a front paw, mostly background", "middle column, top: the ear",
+                  "centre: the back and the collar", "middle column, bottom: the legs",
+                  "left column, top: background only", "left column, middle: the tail and the rump",
+                  "left column, bottom: a hind leg and the tip of the tail"],
+        fmts=["GIF", "BMP", "GIF", "GIF", "GIF", "GIF", "JPEG", "GIF", "GIF"]),
+    slots=[(7300, 1700, 2220, 1830), (7300, 3480, 2220, 1785), (7300, 5250, 2220, 1900), (5140, 1700, 2175, 1830),
+           (5140, 3480, 2175, 1785), (5140, 5250, 2175, 1900), (2980, 1700, 2220, 1830), (2980, 3480, 2220, 1785),
+           (2980, 5250, 2220, 1900)], slot_order=None, guide=GUIDE_DOG, animal=DOG, columns=COLS9))
 
 # ---- the level data: "Revolver" places (the home places shared out anew), end sounds and chains
 
@@ -393,44 +445,89 @@ def level_data() -> None:
 
 level_data()
 
-# ---- figures: (piece Left, Top, Width, Height, BackColor, picture w, h, AutoSize, subject, slot place)
+# ---- figures: fifteen coloured pieces, each dragged into the cell of its size
+
+
+@dataclass(frozen=True)
+class FigurePiece:
+    place: tuple[int, int, int, int]  # the piece's Left, Top, Width, Height
+    back: str                         # its BackColor
+    picture: tuple[int, int]          # its picture's pixels
+    autosize: bool
+    drawing: str                      # a colour ("#FF00FF"), or the pattern of PATTERNS the picture is cut from
+    words: str                        # the drawing in words, for the picture's subject
+    slot: tuple[int, int, int, int]   # the cell it goes into
+
+
 FIGURES = [
-    (6120, 5400, 390, 2740, "&H00800000", 22, 194, False, "checker-blue", "blue, checkered",
-     (2400, 1350, 390, 2800)),
-    (8880, 8160, 390, 580, "&H00C0FFFF", 23, 37, False, "#FFFFC0", "pale yellow", (2400, 4150, 390, 580)),
-    (6720, 7680, 1740, 590, "&H00FF8080", 112, 46, False, "checker-violet", "violet, checkered",
-     (2780, 1350, 1740, 590)),
-    (120, 5160, 615, 2055, "&H00004080", 40, 137, False, "checker-brown", "brown, checkered",
-     (2780, 1920, 650, 1995)),
-    (5040, 6600, 640, 820, "&H008080FF", 39, 53, False, "#FF8080", "salmon pink", (2780, 3915, 640, 820)),
-    (600, 7560, 1080, 1095, "&H00FF00FF", 68, 69, True, "#FF00FF", "magenta", (3420, 1920, 1080, 1080)),
-    (3120, 6600, 1100, 1740, "&H00FFC0FF", 70, 113, False, "#FFC0FF", "light pink", (3400, 3000, 1100, 1740)),
-    (8760, 5760, 1030, 2205, "&H000080FF", 65, 143, True, "texture-orange", "orange, textured",
-     (4500, 1350, 1030, 2170)),
-    (4440, 6840, 315, 1245, "&H00C0FFC0", 19, 79, False, "#C0FFC0", "pale green", (4500, 3520, 315, 1220)),
-    (5040, 7560, 765, 720, "&H00008000", 47, 44, True, "checker-green", "green, checkered",
-     (4800, 3520, 720, 720)),
-    (3480, 8400, 4170, 495, "&H00FFFF00", 274, 29, True, "#00FFFF", "cyan", (4810, 4250, 4170, 495)),
-    (3360, 5400, 2415, 1155, "&H000000FF", 161, 79, False, "#FF0000", "red", (5520, 1350, 2400, 1215)),
-    (840, 5640, 680, 1760, "&H00FF0000", 44, 142, False, "#0000FF", "blue", (5520, 2520, 660, 1720)),
-    (6720, 5640, 1770, 1750, "&H0000FFFF", 114, 113, True, "#FFFF00", "yellow", (6160, 2520, 1750, 1750)),
-    (1800, 5520, 1070, 2900, "&H0000FF00", 80, 208, False, "#00FF00", "bright green", (7920, 1350, 1070, 2900)),
+    FigurePiece(place=(6120, 5400, 390, 2740), back="&H00800000", picture=(22, 194), autosize=False,
+                drawing="checker-blue", words="blue, checkered", slot=(2400, 1350, 390, 2800)),
+    FigurePiece(place=(8880, 8160, 390, 580), back="&H00C0FFFF", picture=(23, 37), autosize=False,
+                drawing="#FFFFC0", words="pale yellow", slot=(2400, 4150, 390, 580)),
+    FigurePiece(place=(6720, 7680, 1740, 590), back="&H00FF8080", picture=(112, 46), autosize=False,
+                drawing="checker-violet", words="violet, checkered", slot=(2780, 1350, 1740, 590)),
+    FigurePiece(place=(120, 5160, 615, 2055), back="&H00004080", picture=(40, 137), autosize=False,
+                drawing="checker-brown", words="brown, checkered", slot=(2780, 1920, 650, 1995)),
+    FigurePiece(place=(5040, 6600, 640, 820), back="&H008080FF", picture=(39, 53), autosize=False,
+                drawing="#FF8080", words="salmon pink", slot=(2780, 3915, 640, 820)),
+    FigurePiece(place=(600, 7560, 1080, 1095), back="&H00FF00FF", picture=(68, 69), autosize=True,
+                drawing="#FF00FF", words="magenta", slot=(3420, 1920, 1080, 1080)),
+    FigurePiece(place=(3120, 6600, 1100, 1740), back="&H00FFC0FF", picture=(70, 113), autosize=False,
+                drawing="#FFC0FF", words="light pink", slot=(3400, 3000, 1100, 1740)),
+    FigurePiece(place=(8760, 5760, 1030, 2205), back="&H000080FF", picture=(65, 143), autosize=True,
+                drawing="texture-orange", words="orange, textured", slot=(4500, 1350, 1030, 2170)),
+    FigurePiece(place=(4440, 6840, 315, 1245), back="&H00C0FFC0", picture=(19, 79), autosize=False,
+                drawing="#C0FFC0", words="pale green", slot=(4500, 3520, 315, 1220)),
+    FigurePiece(place=(5040, 7560, 765, 720), back="&H00008000", picture=(47, 44), autosize=True,
+                drawing="checker-green", words="green, checkered", slot=(4800, 3520, 720, 720)),
+    FigurePiece(place=(3480, 8400, 4170, 495), back="&H00FFFF00", picture=(274, 29), autosize=True,
+                drawing="#00FFFF", words="cyan", slot=(4810, 4250, 4170, 495)),
+    FigurePiece(place=(3360, 5400, 2415, 1155), back="&H000000FF", picture=(161, 79), autosize=False,
+                drawing="#FF0000", words="red", slot=(5520, 1350, 2400, 1215)),
+    FigurePiece(place=(840, 5640, 680, 1760), back="&H00FF0000", picture=(44, 142), autosize=False,
+                drawing="#0000FF", words="blue", slot=(5520, 2520, 660, 1720)),
+    FigurePiece(place=(6720, 5640, 1770, 1750), back="&H0000FFFF", picture=(114, 113), autosize=True,
+                drawing="#FFFF00", words="yellow", slot=(6160, 2520, 1750, 1750)),
+    FigurePiece(place=(1800, 5520, 1070, 2900), back="&H0000FF00", picture=(80, 208), autosize=False,
+                drawing="#00FF00", words="bright green", slot=(7920, 1350, 1070, 2900)),
 ]
+
 # ---- the size game, DiferenciaDeTamaños: ten plain rectangles, each dragged into the empty box of its size. It is the
 # puzzle rule itself (slot k takes piece k alone, a right drop hides the piece), with no guide, no "Revolver" and no
 # chain, and pieces that never leave their design places.
-# (piece Left, Top, Width, Height, picture w, h, colour, outlined, subject, slot Left, Top, Width, Height)
+
+
+@dataclass(frozen=True)
+class SizePiece:
+    place: tuple[int, int, int, int]  # the piece's Left, Top, Width, Height as designed
+    picture: tuple[int, int]          # its picture's pixels
+    colour: str
+    outlined: bool                    # a black outline 2 pixels wide
+    words: str                        # what it is, for the picture's subject
+    slot: tuple[int, int, int, int]   # the box it goes into
+
+
 SIZES = [
-    (3600, 7200, 1080, 1095, 68, 69, "#FF00FF", True, "magenta square, black outline", (1800, 2160, 1080, 1095)),
-    (6720, 7680, 1740, 750, 112, 46, "#8F00FF", True, "violet wide rectangle, black outline", (3960, 2160, 1740, 750)),
-    (840, 5640, 720, 2190, 44, 142, "#0000FF", False, "blue tall rectangle", (3120, 2160, 720, 2190)),
-    (6720, 5640, 1770, 1750, 114, 113, "#FFFF00", False, "large yellow square", (7080, 2760, 1750, 1750)),
-    (3360, 5760, 2475, 1245, 161, 79, "#FF0000", False, "red wide rectangle", (6360, 1440, 2475, 1245)),
-    (3480, 8520, 4170, 495, 274, 29, "#00FFFF", False, "long flat cyan bar", (1920, 1440, 4170, 495)),
-    (8760, 5760, 1030, 2200, 65, 143, "#FF8000", False, "orange tall rectangle", (600, 1560, 1030, 2200)),
-    (5040, 7440, 765, 720, 47, 44, "#008000", False, "small green square", (6120, 2880, 720, 720)),
-    (1800, 5640, 1260, 3180, 80, 208, "#00FF00", False, "bright-green tall rectangle", (9000, 1440, 1260, 3180)),
-    (6120, 5400, 390, 2970, 22, 194, "#80C8FF", False, "thin light-blue upright bar", (10440, 1440, 390, 2970)),
+    SizePiece(place=(3600, 7200, 1080, 1095), picture=(68, 69), colour="#FF00FF", outlined=True,
+              words="magenta square, black outline", slot=(1800, 2160, 1080, 1095)),
+    SizePiece(place=(6720, 7680, 1740, 750), picture=(112, 46), colour="#8F00FF", outlined=True,
+              words="violet wide rectangle, black outline", slot=(3960, 2160, 1740, 750)),
+    SizePiece(place=(840, 5640, 720, 2190), picture=(44, 142), colour="#0000FF", outlined=False,
+              words="blue tall rectangle", slot=(3120, 2160, 720, 2190)),
+    SizePiece(place=(6720, 5640, 1770, 1750), picture=(114, 113), colour="#FFFF00", outlined=False,
+              words="large yellow square", slot=(7080, 2760, 1750, 1750)),
+    SizePiece(place=(3360, 5760, 2475, 1245), picture=(161, 79), colour="#FF0000", outlined=False,
+              words="red wide rectangle", slot=(6360, 1440, 2475, 1245)),
+    SizePiece(place=(3480, 8520, 4170, 495), picture=(274, 29), colour="#00FFFF", outlined=False,
+              words="long flat cyan bar", slot=(1920, 1440, 4170, 495)),
+    SizePiece(place=(8760, 5760, 1030, 2200), picture=(65, 143), colour="#FF8000", outlined=False,
+              words="orange tall rectangle", slot=(600, 1560, 1030, 2200)),
+    SizePiece(place=(5040, 7440, 765, 720), picture=(47, 44), colour="#008000", outlined=False,
+              words="small green square", slot=(6120, 2880, 720, 720)),
+    SizePiece(place=(1800, 5640, 1260, 3180), picture=(80, 208), colour="#00FF00", outlined=False,
+              words="bright-green tall rectangle", slot=(9000, 1440, 1260, 3180)),
+    SizePiece(place=(6120, 5400, 390, 2970), picture=(22, 194), colour="#80C8FF", outlined=False,
+              words="thin light-blue upright bar", slot=(10440, 1440, 390, 2970)),
 ]
 SIZES_WINDOW = "DiferenciaDeTamaños"
 
@@ -471,9 +568,9 @@ def window_form(w: Window) -> str:
         "title": lambda: out.block("Label Label3", [("Place", place(*w.title_at, 10095, 735)),
                                                     ("Caption", quoted("Rompecabezas de Animales"))] + TITLE_STYLE),
         "guide": lambda: out.block(f"PictureBox {w.guide_name}", [
-            ("Place", place(*w.guide[:4])),
-            ("Picture", f"{w.guide_name}.gif GIF {w.guide[5]}x{w.guide[6]}"),
-            ("AutoSize", "True" if w.guide[4] else "False")]),
+            ("Place", place(*w.guide.place())),
+            ("Picture", f"{w.guide_name}.gif GIF {w.guide.picture[0]}x{w.guide.picture[1]}"),
+            ("AutoSize", flag(w.guide.size is None))]),
     }
 
     def write_buttons():
@@ -512,9 +609,9 @@ def figures_form() -> str:
     out.add(button("CmdRevolver", 9960, 6720, "Revolver", hidden=True), button("CmdVolver", 9960, 7440),
             button("CmdSalir", 9960, 8160))
     for k, f in enumerate(FIGURES, 1):
-        out.block(f"PictureBox PicR{k}", [("Place", place(*f[10])), ("BackColor", WINDOW_BACK)])
+        out.block(f"PictureBox PicR{k}", [("Place", place(*f.slot)), ("BackColor", WINDOW_BACK)])
     for k, f in enumerate(FIGURES, 1):
-        left, top, width, height, back, pw, ph, auto = f[:8]
+        (left, top, width, height), back, (pw, ph), auto = f.place, f.back, f.picture, f.autosize
         out.block(f"PictureBox PicC{k}", [("Place", place(left, top, width, height)), ("BackColor", back),
                                           ("Picture", f"PicC{k}.gif GIF {pw}x{ph}"),
                                           ("AutoSize", "True" if auto else "False"), ("DragMode", "1")])
@@ -534,12 +631,12 @@ def sizes_form() -> str:
     out.add(button("CmdRevolver", 10080, 6960, "Revolver", hidden=True), button("CmdVolver", 10080, 7680),
             button("CmdSalir", 10080, 8400))
     for k, f in enumerate(SIZES, 1):
-        out.block(f"PictureBox Pic1{k}", [("Place", place(*f[9])), ("BackColor", WINDOW_BACK)])
+        out.block(f"PictureBox Pic1{k}", [("Place", place(*f.slot)), ("BackColor", WINDOW_BACK)])
     # The design sizes as given; sized to their pictures, Pic4 and Pic7 come out 5 twips larger.
     for k, f in enumerate(SIZES, 1):
-        left, top, width, height, pw, ph = f[:6]
-        out.block(f"PictureBox Pic{k}", [("Place", place(left, top, width, height)),
-                                         ("Picture", f"Pic{k}.gif GIF {pw}x{ph}"), ("AutoSize", "True"),
+        out.block(f"PictureBox Pic{k}", [("Place", place(*f.place)),
+                                         ("Picture", f"Pic{k}.gif GIF {f.picture[0]}x{f.picture[1]}"),
+                                         ("AutoSize", "True"),
                                          ("DragMode", "1")])
     return out.text()
 
@@ -567,7 +664,7 @@ def guide_svg(w: Window, whole: tuple[int, int], rect) -> str:
     """The animal's drawing with thin lines where the window cuts it, for the guide picture of the window."""
     source = (REPO / ART / f"{w.animal.key}.svg").read_text(encoding="utf-8")
     vw, vh = w.animal.view
-    gw, gh = w.guide[5], w.guide[6]
+    gw, gh = w.guide.picture
     # Cut positions from the top row and the left-hand column, on the guide's pixel centres.
     xs = [rect[col[0]][0] for col in w.columns[1:]]
     ys = [rect[k][1] for k in w.columns[0][1:]]
@@ -605,30 +702,30 @@ def manifest_rows() -> tuple[list[str], dict[str, str]]:
         for k, p in enumerate(w.pieces, 1):
             x, y, pw, ph = rect[k]
             options = f"whole={whole[0]}x{whole[1]} stretch" + (" quality=92" if p.fmt == "JPEG" else "")
-            rows.append("\t".join([f"designs/{w.name}/Pic{k}.{ext(p.fmt)}", p.fmt, str(p.width), str(p.height),
-                                   f"cut {x},{y},{pw},{ph} svg {art}", w.animal.ground, options,
-                                   f"Piece {k} of the {w.animal.name}, {p.subject}"]))
+            rows.append(picture_row(f"designs/{w.name}/Pic{k}.{ext(p.fmt)}", p.fmt, p.width, p.height,
+                                    f"cut {x},{y},{pw},{ph} svg {art}", w.animal.ground, options,
+                                    f"Piece {k} of the {w.animal.name}, {p.subject}"))
         guide_file = f"{ART}/{w.animal.key}-guide-{n}.svg"
         guides[guide_file] = guide_svg(w, whole, rect)
-        rows.append("\t".join([f"designs/{w.name}/{w.guide_name}.gif", "GIF", str(w.guide[5]), str(w.guide[6]),
-                               f"svg {guide_file}", w.animal.ground, "stretch",
-                               f"Guide: the whole {w.animal.name} small, with thin lines of its {n}-piece cut"]))
+        rows.append(picture_row(f"designs/{w.name}/{w.guide_name}.gif", "GIF", *w.guide.picture, f"svg {guide_file}",
+                                w.animal.ground, "stretch",
+                                f"Guide: the whole {w.animal.name} small, with thin lines of its {n}-piece cut"))
     rows.append("")
     rows.append("# RompecabezasDeFiguras: fifteen coloured pieces")
     for k, f in enumerate(FIGURES, 1):
-        pw, ph, drawing, colour = f[5], f[6], f[8], f[9]
-        if drawing.startswith("#"):
-            recipe, ground, options = f"svg {ART}/plain.svg", drawing, ""
+        pw, ph = f.picture
+        if f.drawing.startswith("#"):
+            recipe, ground, options = f"svg {ART}/plain.svg", f.drawing, ""
         else:
-            recipe, ground, options = f"cut 0,0,{pw},{ph} svg {ART}/{drawing}.svg", PATTERNS[drawing], "whole=300x300"
-        rows.append("\t".join([f"designs/RompecabezasDeFiguras/PicC{k}.gif", "GIF", str(pw), str(ph), recipe, ground,
-                               options, f"Figure piece {k}: {colour}"]))
+            recipe, ground, options = (f"cut 0,0,{pw},{ph} svg {ART}/{f.drawing}.svg", PATTERNS[f.drawing],
+                                       "whole=300x300")
+        rows.append(picture_row(f"designs/RompecabezasDeFiguras/PicC{k}.gif", "GIF", pw, ph, recipe, ground, options,
+                                f"Figure piece {k}: {f.words}"))
     rows.append("")
     rows.append(f"# {SIZES_WINDOW}: ten plain rectangles")
     for k, f in enumerate(SIZES, 1):
-        pw, ph, colour, outlined, subject = f[4:9]
-        rows.append("\t".join([f"designs/{SIZES_WINDOW}/Pic{k}.gif", "GIF", str(pw), str(ph), f"svg {ART}/plain.svg",
-                               colour, "border=#000000:2" if outlined else "", f"Size piece {k}: {subject}"]))
+        rows.append(picture_row(f"designs/{SIZES_WINDOW}/Pic{k}.gif", "GIF", *f.picture, f"svg {ART}/plain.svg",
+                                f.colour, "border=#000000:2" if f.outlined else "", f"Size piece {k}: {f.words}"))
     return rows, guides
 
 
