@@ -20,7 +20,8 @@ import re
 import sys
 from dataclasses import dataclass
 
-from formwriter import REPO, Out, button, design, manifest, names, natural_size, place, quoted, run, sounds
+from formwriter import (REPO, Out, button, design, manifest, names, natural_size, picture_row, place, quoted, run,
+                        sounds)
 ART = "tools/pictures/art/joining"
 SPEAKER = "tools/pictures/art/speaker.svg"
 SPEAKER_FILE = "Altavoz.ico"
@@ -57,40 +58,51 @@ WORD_TOPS = [1320 + 960 * r for r in range(8)]
 # Words with pictures: the word column, then the picture column lists Lápiz, Perro, Torta, Gato, León, Gallo,
 # Sol, Casa from top to bottom.
 PICTURE_ROWS = [
-    Row("Gato", "Gato", "ImgSonGato", "PGato.wav", "ImgGato", 4080, (1680, 1680, 7440, 4440), 1, 12,
-        (84, 43), (3960, 1575, 975), "svg tools/pictures/art/memory/cat-bowl.svg", "Un gato a rayas comiendo de un plato"),
-    Row("Lapiz", "Lápiz", "ImgSonLapiz", "Lapiz.wav", "ImgLapiz", 960, (1680, 2520, 7440, 1560), 2, 9,
-        (42, 60), (840, 975, 1215), f"svg {ART}/pencil.svg", "Un lápiz"),
-    Row("Sol", "Sol", "ImgSonSol", "SonSol.wav", "ImgSol", 6960, (1680, 3480, 7440, 7320), 3, 15,
-        (61, 60), (6840, 1215, 1215), "emoji noto 1F31E", "Un sol sonriente"),
-    Row("Gallo", "Gallo", "ImgSonGallo", "PGallo.wav", "ImgGallo", 5880, (1680, 4440, 7440, 6360), 4, 14,
-        (60, 60), (5760, 1215, 1215), "emoji noto 1F413", "Un gallo"),
-    Row("Casa", "Casa", "ImgSonCasa", "Casa.wav", "ImgCasa", 8040, (1680, 5400, 7440, 8280), 5, 16,
-        (60, 60), (7920, 1215, 1215), "emoji noto 1F3E0", "Una casa"),
-    Row("Perro", "Perro", "ImgSonPerro", "PPerro.wav", "ImgPerro", 2040, (1680, 6360, 7440, 2520), 6, 10,
-        (66, 52), (1920, 1335, 1095), f"svg {ART}/dog-bowl.svg", "Un perro con su plato"),
-    Row("Leon", "León", "ImgSonLeon", "PLeon.wav", "ImgLeon", 4800, (1680, 7320, 7440, 5400), 7, 13,
-        (51, 64), (4800, 1095, 1215), "emoji noto 1F981", "La cabeza de un león"),
-    Row("Torta", "Torta", "ImgSonTorta", "Torta.wav", "ImgTorta", 3000, (1680, 8280, 7440, 3480), 8, 11,
-        (49, 62), (2880, 1095, 1215), f"svg {ART}/cake.svg", "Una torta de dos pisos con velas"),
+    Row(word="Gato", caption="Gato", icon="ImgSonGato", sound="PGato.wav", partner="ImgGato", partner_top=4080,
+        line=(1680, 1680, 7440, 4440), word_shape=1, partner_shape=12, bmp=(84, 43),
+        partner_highlight=(3960, 1575, 975), recipe="svg tools/pictures/art/memory/cat-bowl.svg",
+        subject="Un gato a rayas comiendo de un plato"),
+    Row(word="Lapiz", caption="Lápiz", icon="ImgSonLapiz", sound="Lapiz.wav", partner="ImgLapiz", partner_top=960,
+        line=(1680, 2520, 7440, 1560), word_shape=2, partner_shape=9, bmp=(42, 60), partner_highlight=(840, 975, 1215),
+        recipe=f"svg {ART}/pencil.svg", subject="Un lápiz"),
+    Row(word="Sol", caption="Sol", icon="ImgSonSol", sound="SonSol.wav", partner="ImgSol", partner_top=6960,
+        line=(1680, 3480, 7440, 7320), word_shape=3, partner_shape=15, bmp=(61, 60),
+        partner_highlight=(6840, 1215, 1215), recipe="emoji noto 1F31E", subject="Un sol sonriente"),
+    Row(word="Gallo", caption="Gallo", icon="ImgSonGallo", sound="PGallo.wav", partner="ImgGallo", partner_top=5880,
+        line=(1680, 4440, 7440, 6360), word_shape=4, partner_shape=14, bmp=(60, 60),
+        partner_highlight=(5760, 1215, 1215), recipe="emoji noto 1F413", subject="Un gallo"),
+    Row(word="Casa", caption="Casa", icon="ImgSonCasa", sound="Casa.wav", partner="ImgCasa", partner_top=8040,
+        line=(1680, 5400, 7440, 8280), word_shape=5, partner_shape=16, bmp=(60, 60),
+        partner_highlight=(7920, 1215, 1215), recipe="emoji noto 1F3E0", subject="Una casa"),
+    Row(word="Perro", caption="Perro", icon="ImgSonPerro", sound="PPerro.wav", partner="ImgPerro", partner_top=2040,
+        line=(1680, 6360, 7440, 2520), word_shape=6, partner_shape=10, bmp=(66, 52),
+        partner_highlight=(1920, 1335, 1095), recipe=f"svg {ART}/dog-bowl.svg", subject="Un perro con su plato"),
+    Row(word="Leon", caption="León", icon="ImgSonLeon", sound="PLeon.wav", partner="ImgLeon", partner_top=4800,
+        line=(1680, 7320, 7440, 5400), word_shape=7, partner_shape=13, bmp=(51, 64),
+        partner_highlight=(4800, 1095, 1215), recipe="emoji noto 1F981", subject="La cabeza de un león"),
+    Row(word="Torta", caption="Torta", icon="ImgSonTorta", sound="Torta.wav", partner="ImgTorta", partner_top=3000,
+        line=(1680, 8280, 7440, 3480), word_shape=8, partner_shape=11, bmp=(49, 62),
+        partner_highlight=(2880, 1095, 1215), recipe=f"svg {ART}/cake.svg", subject="Una torta de dos pisos con velas"),
 ]
 
 # Words with colours: the button column lists Amarillo, Morado, Blanco, Azul, Naranjo, Rojo, Verde, Negro.
 COLOUR_ROWS = [
-    Row("Azul", "Azul", "ImgAzul", "Azul.wav", "CmdAzul", 4080, (1680, 1680, 7440, 4440), 1, 12, colour="&H00FF0000"),
-    Row("Amarillo", "Amarillo", "ImgAmarillo", "Amarillo.wav", "CmdAmarillo", 1200, (1680, 2520, 7440, 1560), 3, 2,
-        colour="&H0000FFFF"),
-    Row("Verde", "Verde", "ImgVerde", "Verde.wav", "CmdVerde", 6960, (1680, 3480, 7440, 7320), 4, 15,
-        colour="&H0000FF00"),
-    Row("Rojo", "Rojo", "ImgRojo", "Rojo.wav", "CmdRojo", 6000, (1680, 4440, 7440, 6360), 5, 14, colour="&H000000FF"),
-    Row("Negro", "Negro", "ImgNegro", "Negro.wav", "CmdNegro", 7920, (1680, 5400, 7440, 8280), 6, 16,
-        colour="&H00000000"),
-    Row("Morado", "Morado", "ImgMorado", "Morado.wav", "CmdMorado", 2160, (1680, 6360, 7440, 2520), 7, 10,
-        colour="&H00C000C0"),
-    Row("Naranjo", "Naranjo", "ImgNaranjo", "Naranjo.wav", "CmdNaranjo", 5040, (1680, 7320, 7440, 5400), 8, 13,
-        colour="&H000080FF"),
-    Row("Blanco", "Blanco", "ImgBlanco", "Blanco.wav", "CmdBlanco", 3120, (1680, 8280, 7440, 3480), 9, 11,
-        colour="&H00FFFFFF"),
+    Row(word="Azul", caption="Azul", icon="ImgAzul", sound="Azul.wav", partner="CmdAzul", partner_top=4080,
+        line=(1680, 1680, 7440, 4440), word_shape=1, partner_shape=12, colour="&H00FF0000"),
+    Row(word="Amarillo", caption="Amarillo", icon="ImgAmarillo", sound="Amarillo.wav", partner="CmdAmarillo",
+        partner_top=1200, line=(1680, 2520, 7440, 1560), word_shape=3, partner_shape=2, colour="&H0000FFFF"),
+    Row(word="Verde", caption="Verde", icon="ImgVerde", sound="Verde.wav", partner="CmdVerde", partner_top=6960,
+        line=(1680, 3480, 7440, 7320), word_shape=4, partner_shape=15, colour="&H0000FF00"),
+    Row(word="Rojo", caption="Rojo", icon="ImgRojo", sound="Rojo.wav", partner="CmdRojo", partner_top=6000,
+        line=(1680, 4440, 7440, 6360), word_shape=5, partner_shape=14, colour="&H000000FF"),
+    Row(word="Negro", caption="Negro", icon="ImgNegro", sound="Negro.wav", partner="CmdNegro", partner_top=7920,
+        line=(1680, 5400, 7440, 8280), word_shape=6, partner_shape=16, colour="&H00000000"),
+    Row(word="Morado", caption="Morado", icon="ImgMorado", sound="Morado.wav", partner="CmdMorado", partner_top=2160,
+        line=(1680, 6360, 7440, 2520), word_shape=7, partner_shape=10, colour="&H00C000C0"),
+    Row(word="Naranjo", caption="Naranjo", icon="ImgNaranjo", sound="Naranjo.wav", partner="CmdNaranjo",
+        partner_top=5040, line=(1680, 7320, 7440, 5400), word_shape=8, partner_shape=13, colour="&H000080FF"),
+    Row(word="Blanco", caption="Blanco", icon="ImgBlanco", sound="Blanco.wav", partner="CmdBlanco", partner_top=3120,
+        line=(1680, 8280, 7440, 3480), word_shape=9, partner_shape=11, colour="&H00FFFFFF"),
 ]
 
 
@@ -133,60 +145,85 @@ def art(name: str) -> str:
 
 
 LEVELS = [
-    Level(1, "I", "Bieen.wav", ((3720, 4920, 5280, 6240), (7680, 1920, 5280, 6240)), [
-        Pair(Card("Gordo", "gordo", (108, 173), art("fat-man"), "Un hombre gordo con un chupete"),
-             Card("Flaco", "flaco", (108, 169), art("thin-boy"), "Un niño flaco"),
-             1, 2, (3360, 6480, 1080, 3840), "#FFF1A8"),
-        Pair(Card("Caliente", "caliente", (108, 171), art("hot-soup"), "Una sopera humeante y un plato de sopa"),
-             Card("Frio", "frío", (108, 169), art("igloo-child"), "Un niño abrigado con pieles frente a un iglú"),
-             2, 1, (1200, 6480, 3240, 3840), "#CDEBFF"),
-        Pair(Card("Lento", "lento", (108, 167), "noto 1F422", "Una tortuga"),
-             Card("Rapido", "rápido", (108, 178), art("hare"), "Una liebre corriendo"),
-             3, 4, (7800, 6600, 5400, 3840), "#D4F5C4"),
-        Pair(Card("Alto", "alto", (108, 168), art("tall-man"), "Un hombre alto y delgado con una pelota"),
-             Card("Bajo", "bajo", (108, 166), art("short-man"), "Un hombre bajo"),
-             4, 5, (9720, 6480, 7560, 3840), "#FFD9E6"),
-        Pair(Card("Abajo", "abajo", (105, 164), art("submarine"), "Un submarino bajo el agua"),
-             Card("Arriba", "arriba", (108, 173), "tools/pictures/art/memory/aeroplane-sky.svg", "Un avión volando en el cielo"),
-             5, 3, (9720, 3840, 5400, 6480), "#FFE2BF", in_front=True),
-    ], 20),
-    Level(2, "II", "MuyBien.wav", ((3720, 4920, 5280, 6240), (7680, 1920, 5280, 6240)), [
-        Pair(Card("Bonito", "bonito", (150, 233), art("admired-boy"), "Un niño bonito admirado por dos niñas"),
-             Card("Feo", "feo", (150, 232), art("face-pulling-boy"), "Un niño haciendo una mueca"),
-             1, 2, (1200, 3840, 3240, 6480), "#FFE2BF", in_front=True),
-        Pair(Card("Despierto", "despierto", (150, 237), art("boy-waking"),
-                  "Un niño despertando y estirándose en la cama, el sol en la ventana"),
-             Card("Dormido", "dormido", (150, 237), art("boy-asleep"),
-                  "Un niño dormido en la cama, la luna en la ventana"),
-             2, 4, (7560, 6480, 3240, 3840), "#CDEBFF"),
-        Pair(Card("Reir", "reír", (150, 239), art("boy-laughing"), "Un niño riendo"),
-             Card("Llorar", "llorar", (150, 239), art("boy-crying"), "Un niño llorando"),
-             3, 1, (1200, 6480, 5400, 3840), "#FFF1A8"),
-        Pair(Card("Lleno", "lleno", (150, 233), art("bathtub-full"), "Una tina llena de agua con un pato de juguete"),
-             Card("Vacio", "vacío", (150, 243), art("bathtub-empty"), "Una tina vacía"),
-             4, 5, (9720, 6480, 7560, 3840), "#D4F5C4"),
-        Pair(Card("Bueno", "bueno", (150, 233), "noto 1F47C", "Un angelito"),
-             Card("Malo", "malo", (150, 237), art("devil"), "Un diablo con un tridente"),
-             5, 3, (5400, 6480, 9720, 3840), "#FFD9E6"),
-    ], 27),
-    Level(3, "III", "Excelente.wav", ((3960, 4920, 5520, 6240), (7920, 1920, 5520, 6240)), [
-        Pair(Card("Desnudo", "desnudo", (150, 242), art("bare-baby"), "Un bebé desnudo"),
-             Card("Vestido", "vestido", (150, 235), art("child-coat"), "Un niño vestido con un abrigo"),
-             1, 2, (1200, 3840, 3240, 6480), "#FFD9E6", in_front=True),
-        Pair(Card("Feliz", "feliz", (150, 239), art("boy-presents"),
-                  "Un niño feliz entre regalos, con un avión de juguete en alto"),
-             Card("Infeliz", "infeliz", (150, 232), art("boy-sad"), "Un niño triste con ropa remendada"),
-             2, 4, (7560, 6480, 3240, 3840), "#FFF1A8"),
-        Pair(Card("Ligero", "ligero", (150, 229), "noto 1FAB6", "Una pluma"),
-             Card("Pesado", "pesado", (150, 229), art("weights"), "Unas pesas muy pesadas"),
-             3, 1, (1200, 6480, 5400, 3840), "#CDEBFF"),
-        Pair(Card("Pobre", "pobre", (150, 240), art("poor-man"), "Un hombre pobre con ropa remendada"),
-             Card("Rico", "rico", (150, 236), art("rich-man"), "Un hombre rico de sombrero de copa con sacos de dinero"),
-             4, 5, (9720, 6480, 7560, 3840), "#FFE2BF"),
-        Pair(Card("Domestico", "doméstico", (150, 237), "noto 1F408", "Un gato"),
-             Card("Salvaje", "salvaje", (150, 241), "noto 1F405", "Un tigre"),
-             5, 3, (5400, 6480, 9720, 3840), "#D4F5C4"),
-    ], 27),
+    Level(
+        number=1, title="I", end_sound="Bieen.wav", tick=((3720, 4920, 5280, 6240), (7680, 1920, 5280, 6240)),
+        pairs=[
+            Pair(
+                top=Card("Gordo", "gordo", (108, 173), art("fat-man"), "Un hombre gordo con un chupete"),
+                bottom=Card("Flaco", "flaco", (108, 169), art("thin-boy"), "Un niño flaco"), top_column=1,
+                bottom_column=2, line=(3360, 6480, 1080, 3840), ground="#FFF1A8"),
+            Pair(
+                top=Card("Caliente", "caliente", (108, 171), art("hot-soup"), "Una sopera humeante y un plato de sopa"),
+                bottom=Card("Frio", "frío", (108, 169), art("igloo-child"),
+                            "Un niño abrigado con pieles frente a un iglú"),
+                top_column=2, bottom_column=1, line=(1200, 6480, 3240, 3840), ground="#CDEBFF"),
+            Pair(
+                top=Card("Lento", "lento", (108, 167), "noto 1F422", "Una tortuga"),
+                bottom=Card("Rapido", "rápido", (108, 178), art("hare"), "Una liebre corriendo"), top_column=3,
+                bottom_column=4, line=(7800, 6600, 5400, 3840), ground="#D4F5C4"),
+            Pair(
+                top=Card("Alto", "alto", (108, 168), art("tall-man"), "Un hombre alto y delgado con una pelota"),
+                bottom=Card("Bajo", "bajo", (108, 166), art("short-man"), "Un hombre bajo"), top_column=4,
+                bottom_column=5, line=(9720, 6480, 7560, 3840), ground="#FFD9E6"),
+            Pair(
+                top=Card("Abajo", "abajo", (105, 164), art("submarine"), "Un submarino bajo el agua"),
+                bottom=Card("Arriba", "arriba", (108, 173), "tools/pictures/art/memory/aeroplane-sky.svg",
+                            "Un avión volando en el cielo"),
+                top_column=5, bottom_column=3, line=(9720, 3840, 5400, 6480), ground="#FFE2BF", in_front=True),
+        ], font=20),
+    Level(
+        number=2, title="II", end_sound="MuyBien.wav", tick=((3720, 4920, 5280, 6240), (7680, 1920, 5280, 6240)),
+        pairs=[
+            Pair(
+                top=Card("Bonito", "bonito", (150, 233), art("admired-boy"), "Un niño bonito admirado por dos niñas"),
+                bottom=Card("Feo", "feo", (150, 232), art("face-pulling-boy"), "Un niño haciendo una mueca"),
+                top_column=1, bottom_column=2, line=(1200, 3840, 3240, 6480), ground="#FFE2BF", in_front=True),
+            Pair(
+                top=Card("Despierto", "despierto", (150, 237), art("boy-waking"),
+                         "Un niño despertando y estirándose en la cama, el sol en la ventana"),
+                bottom=Card("Dormido", "dormido", (150, 237), art("boy-asleep"),
+                            "Un niño dormido en la cama, la luna en la ventana"), top_column=2, bottom_column=4,
+                line=(7560, 6480, 3240, 3840), ground="#CDEBFF"),
+            Pair(
+                top=Card("Reir", "reír", (150, 239), art("boy-laughing"), "Un niño riendo"),
+                bottom=Card("Llorar", "llorar", (150, 239), art("boy-crying"), "Un niño llorando"), top_column=3,
+                bottom_column=1, line=(1200, 6480, 5400, 3840), ground="#FFF1A8"),
+            Pair(
+                top=Card("Lleno", "lleno", (150, 233), art("bathtub-full"),
+                         "Una tina llena de agua con un pato de juguete"),
+                bottom=Card("Vacio", "vacío", (150, 243), art("bathtub-empty"), "Una tina vacía"), top_column=4,
+                bottom_column=5, line=(9720, 6480, 7560, 3840), ground="#D4F5C4"),
+            Pair(
+                top=Card("Bueno", "bueno", (150, 233), "noto 1F47C", "Un angelito"),
+                bottom=Card("Malo", "malo", (150, 237), art("devil"), "Un diablo con un tridente"), top_column=5,
+                bottom_column=3, line=(5400, 6480, 9720, 3840), ground="#FFD9E6"),
+        ], font=27),
+    Level(
+        number=3, title="III", end_sound="Excelente.wav", tick=((3960, 4920, 5520, 6240), (7920, 1920, 5520, 6240)),
+        pairs=[
+            Pair(
+                top=Card("Desnudo", "desnudo", (150, 242), art("bare-baby"), "Un bebé desnudo"),
+                bottom=Card("Vestido", "vestido", (150, 235), art("child-coat"), "Un niño vestido con un abrigo"),
+                top_column=1, bottom_column=2, line=(1200, 3840, 3240, 6480), ground="#FFD9E6", in_front=True),
+            Pair(
+                top=Card("Feliz", "feliz", (150, 239), art("boy-presents"),
+                         "Un niño feliz entre regalos, con un avión de juguete en alto"),
+                bottom=Card("Infeliz", "infeliz", (150, 232), art("boy-sad"), "Un niño triste con ropa remendada"),
+                top_column=2, bottom_column=4, line=(7560, 6480, 3240, 3840), ground="#FFF1A8"),
+            Pair(
+                top=Card("Ligero", "ligero", (150, 229), "noto 1FAB6", "Una pluma"),
+                bottom=Card("Pesado", "pesado", (150, 229), art("weights"), "Unas pesas muy pesadas"), top_column=3,
+                bottom_column=1, line=(1200, 6480, 5400, 3840), ground="#CDEBFF"),
+            Pair(
+                top=Card("Pobre", "pobre", (150, 240), art("poor-man"), "Un hombre pobre con ropa remendada"),
+                bottom=Card("Rico", "rico", (150, 236), art("rich-man"),
+                            "Un hombre rico de sombrero de copa con sacos de dinero"),
+                top_column=4, bottom_column=5, line=(9720, 6480, 7560, 3840), ground="#FFE2BF"),
+            Pair(
+                top=Card("Domestico", "doméstico", (150, 237), "noto 1F408", "Un gato"),
+                bottom=Card("Salvaje", "salvaje", (150, 241), "noto 1F405", "Un tigre"), top_column=5, bottom_column=3,
+                line=(5400, 6480, 9720, 3840), ground="#D4F5C4"),
+        ], font=27),
 ]
 
 # The places of the cards, their speaker icons and their highlights, by column (1 to 5).
@@ -435,16 +472,16 @@ def manifest_rows() -> tuple[list[str], dict[str, str]]:
 
     def speaker_row(window: str):
         # A 16-colour icon with a transparency mask: what lies beneath shows around the loudspeaker.
-        rows.append("\t".join([f"designs/{window}/{SPEAKER_FILE}", "ICO", "32", "32", f"svg {SPEAKER}", "transparent",
-                               "colors=16", "Un altavoz con ondas de sonido, icono de 16 colores con fondo "
-                               "transparente"]))
+        rows.append(picture_row(f"designs/{window}/{SPEAKER_FILE}", "ICO", 32, 32, f"svg {SPEAKER}", "transparent",
+                                "colors=16",
+                                "Un altavoz con ondas de sonido, icono de 16 colores con fondo transparente"))
 
     rows.append("")
     rows.append("# UnirElementos: eight pictures shown at their own size, and the speaker icon")
     for r in PICTURE_ROWS:
         w, h = r.bmp
-        rows.append("\t".join([f"designs/UnirElementos/{r.partner}.bmp", "BMP", str(w), str(h), r.recipe, "#FFFFFF",
-                               "pad=1 trim", f"{r.subject}, sobre blanco"]))
+        rows.append(picture_row(f"designs/UnirElementos/{r.partner}.bmp", "BMP", w, h, r.recipe, "#FFFFFF",
+                                "pad=1 trim", f"{r.subject}, sobre blanco"))
     speaker_row("UnirElementos")
     rows.append("")
     rows.append("# UnirColores: the speaker icon")
@@ -456,9 +493,8 @@ def manifest_rows() -> tuple[list[str], dict[str, str]]:
             for card in (p.top, p.bottom):
                 path = f"{ART}/cards/{card.word.lower()}.svg"
                 cards[path] = card_svg(level, card)
-                rows.append("\t".join([f"designs/{level.name}/Img{card.word}.jpg", "JPEG", str(card.size[0]),
-                                       str(card.size[1]), f"svg {path}", p.ground, "stretch",
-                                       f'{card.subject}; debajo la palabra "{card.label}"']))
+                rows.append(picture_row(f"designs/{level.name}/Img{card.word}.jpg", "JPEG", *card.size, f"svg {path}",
+                                        p.ground, "stretch", f'{card.subject}; debajo la palabra "{card.label}"'))
         speaker_row(level.name)
     return rows, cards
 

@@ -21,7 +21,7 @@ from __future__ import annotations
 import sys
 from dataclasses import dataclass
 
-from formwriter import DataError, button, design, manifest, natural_size, place, quoted, run
+from formwriter import DataError, button, design, manifest, natural_size, picture_row, place, quoted, run
 
 ART = "tools/pictures/art/patterns"
 
@@ -158,70 +158,72 @@ DESIGN_ORDER = {"Pic4": 3480, "Pic2": 4680, "Pic3": 5880, "Pic1": 7080}
 SHIFT_LEFT = [("Pic4", 3480, 7080), ("Pic2", 4680, 3480), ("Pic3", 5880, 4680), ("Pic1", 7080, 5880)]
 
 LEVELS = [
-    Level(1, DESIGN_ORDER,
-          {"Pic6": "Pic4", "Pic7": "Pic1", "Pic8": "Pic4", "Pic9": "Pic4"},
-          (["Pic4", "Pic1", "Pic4", "Pic4"], ["Pic4", "Pic1", "Pic1", "Pic4"]),
-          (["Pic1", "Pic4", "Pic4", "Pic1"], ["Pic1", "Pic1", "Pic4", "Pic1"]),
-          {"*": SHIFT_LEFT},
-          {"Figuras": figures("circle", "rectangle", "square", "triangle"),
-           "Frutas": fruits(("watermelon", "pale yellow"), ("apple", "light cyan"), ("pear", "deep pink"),
-                            ("orange", "deep pink")),
-           "Numeros": numerals("1", "2", "4", "3")},
-          {"Figuras": "Excelente.wav", "Frutas": "Excelente.wav", "Numeros": "Excelente.wav"},
-          extra=("Pic10", "Pic1")),
-    Level(2, DESIGN_ORDER,
-          {"Pic6": "Pic1", "Pic7": "Pic2", "Pic8": "Pic1", "Pic9": "Pic2"},
-          (["Pic1", "Pic2", "Pic1", "Pic2"], ["Pic1", "Pic1", "Pic2", "Pic2"]),
-          (["Pic1", "Pic2", "Pic1", "Pic2"], ["Pic1", "Pic1", "Pic2", "Pic2"]),
-          {"*": [("Pic7", 2280, 3480), ("Pic8", 3480, 2280)] + SHIFT_LEFT},
-          {"Figuras": figures("circle", "triangle", "square", "rectangle"),
-           "Frutas": fruits(("cherries", "green"), ("apple", "light blue"), ("pear", "blue"), ("orange", "pink")),
-           "Numeros": numerals("3", "1", "4", "2")},
-          {"Figuras": "Bieen.wav", "Frutas": "Bieen.wav", "Numeros": "Bieen.wav"}),
-    Level(3, DESIGN_ORDER,
-          {"Pic6": "Pic4", "Pic7": "Pic4", "Pic8": "Pic3", "Pic9": "Pic4"},
-          (["Pic4", "Pic4", "Pic3", "Pic4"], ["Pic3", "Pic4", "Pic4", "Pic4"]),
-          (["Pic4", "Pic3", "Pic4", "Pic4"], ["Pic3", "Pic4", "Pic4", "Pic4"]),
-          {"*": [("Pic6", 1080, 3480), ("Pic8", 3480, 1080)] + SHIFT_LEFT},
-          {"Figuras": figures("triangle", "circle", "rectangle", "square"),
-           "Frutas": fruits(("cherries", "green"), ("apple", "light blue"), ("pear", "magenta"),
-                            ("orange", "magenta")),
-           "Numeros": numerals("1", "3", "4", "2")},
-          {"Figuras": "MuyBien.wav", "Frutas": "Bieen.wav", "Numeros": "Bieen.wav"}),
-    Level(4, {"Pic4": 3480, "Pic3": 4680, "Pic2": 5880, "Pic1": 7080},
-          {"Pic6": "Pic1", "Pic7": "Pic1", "Pic8": "Pic2", "Pic9": "Pic1"},
-          (["Pic1", "Pic1", "Pic2", "Pic1"], ["Pic1", "Pic1", "Pic1", "Pic2"]),
-          (["Pic1", "Pic2", "Pic1", "Pic1"], ["Pic1", "Pic1", "Pic1", "Pic2"]),
-          {"Figuras": [("Pic8", 3480, 4680), ("Pic9", 4680, 3480), ("Pic4", 3480, 3480), ("Pic3", 4680, 4680),
-                       ("Pic2", 5880, 5880), ("Pic1", 7080, 7080)],
-           "*": [("Pic8", 3480, 4680), ("Pic9", 4680, 3480), ("Pic4", 3480, 4680), ("Pic3", 4680, 5880),
-                 ("Pic2", 5880, 3480), ("Pic1", 7080, 7080)]},
-          {"Figuras": figures("triangle", "square", "circle", "rectangle"),
-           "Frutas": fruits(("grapes", "magenta"), ("apple", "light cyan"), ("pear", "deep pink"),
-                            ("orange", "deep pink")),
-           "Numeros": numerals("4", "1", "2", "3")},
-          {"Figuras": "MuyBien.wav", "Frutas": "MuyBien.wav", "Numeros": "MuyBien.wav"}),
-    Level(5, DESIGN_ORDER,
-          {"Pic6": "Pic4", "Pic7": "Pic1", "Pic8": "Pic3", "Pic9": "Pic4"},
-          (["Pic4", "Pic1", "Pic3", "Pic4"], ["Pic4", "Pic4", "Pic3", "Pic1"]),
-          (["Pic1", "Pic3", "Pic4", "Pic1"], ["Pic4", "Pic4", "Pic3", "Pic1"]),
-          {"*": [("Pic7", 2280, 4680), ("Pic9", 4680, 2280), ("Pic1", 7080, 5880), ("Pic2", 4680, 3480),
-                 ("Pic3", 5880, 4680), ("Pic4", 3480, 7080)]},
-          {"Figuras": figures("triangle", "rectangle", "square", "circle"),
-           "Frutas": fruits(("watermelon", "pale yellow"), ("grapes", "magenta"), ("bananas", "orange"),
-                            ("pineapple", "light blue")),
-           "Numeros": numerals("3", "1", "4", "2")},
-          {"Figuras": "Excelente.wav", "Frutas": "MuyBien.wav", "Numeros": "MuyBien.wav"}),
-    Level(6, DESIGN_ORDER,
-          {"Pic6": "Pic3", "Pic7": "Pic2", "Pic8": "Pic1", "Pic9": "Pic4"},
-          (["Pic3", "Pic2", "Pic1", "Pic4"], ["Pic4", "Pic1", "Pic2", "Pic3"]),
-          (["Pic3", "Pic2", "Pic1", "Pic4"], ["Pic4", "Pic1", "Pic2", "Pic3"]),
-          {"*": [("Pic6", 1080, 4680), ("Pic7", 2280, 3480), ("Pic8", 3480, 2280), ("Pic9", 4680, 1080),
-                 ("Pic4", 3480, 7080), ("Pic2", 4680, 4680), ("Pic3", 5880, 3480), ("Pic1", 7080, 5880)]},
-          {"Figuras": figures("square", "rectangle", "triangle", "circle"),
-           "Frutas": fruits(("cherries", "green"), ("apple", "light blue"), ("pear", "blue"), ("orange", "pink")),
-           "Numeros": numerals("1", "3", "4", "2")},
-          {"Figuras": "Bieen.wav", "Frutas": "Excelente.wav", "Numeros": "Excelente.wav"}),
+    Level(
+        number=1, option_lefts=DESIGN_ORDER, copies={"Pic6": "Pic4", "Pic7": "Pic1", "Pic8": "Pic4", "Pic9": "Pic4"},
+        rows=(["Pic4", "Pic1", "Pic4", "Pic4"], ["Pic4", "Pic1", "Pic1", "Pic4"]),
+        answers=(["Pic1", "Pic4", "Pic4", "Pic1"], ["Pic1", "Pic1", "Pic4", "Pic1"]), moves={"*": SHIFT_LEFT},
+        pictures={"Figuras": figures("circle", "rectangle", "square", "triangle"),
+                  "Frutas": fruits(("watermelon", "pale yellow"), ("apple", "light cyan"), ("pear", "deep pink"),
+                                   ("orange", "deep pink")),
+                  "Numeros": numerals("1", "2", "4", "3")},
+        end_sounds={"Figuras": "Excelente.wav", "Frutas": "Excelente.wav", "Numeros": "Excelente.wav"},
+        extra=("Pic10", "Pic1")),
+    Level(
+        number=2, option_lefts=DESIGN_ORDER, copies={"Pic6": "Pic1", "Pic7": "Pic2", "Pic8": "Pic1", "Pic9": "Pic2"},
+        rows=(["Pic1", "Pic2", "Pic1", "Pic2"], ["Pic1", "Pic1", "Pic2", "Pic2"]),
+        answers=(["Pic1", "Pic2", "Pic1", "Pic2"], ["Pic1", "Pic1", "Pic2", "Pic2"]),
+        moves={"*": [("Pic7", 2280, 3480), ("Pic8", 3480, 2280)] + SHIFT_LEFT},
+        pictures={"Figuras": figures("circle", "triangle", "square", "rectangle"),
+                  "Frutas": fruits(("cherries", "green"), ("apple", "light blue"), ("pear", "blue"),
+                                   ("orange", "pink")),
+                  "Numeros": numerals("3", "1", "4", "2")},
+        end_sounds={"Figuras": "Bieen.wav", "Frutas": "Bieen.wav", "Numeros": "Bieen.wav"}),
+    Level(
+        number=3, option_lefts=DESIGN_ORDER, copies={"Pic6": "Pic4", "Pic7": "Pic4", "Pic8": "Pic3", "Pic9": "Pic4"},
+        rows=(["Pic4", "Pic4", "Pic3", "Pic4"], ["Pic3", "Pic4", "Pic4", "Pic4"]),
+        answers=(["Pic4", "Pic3", "Pic4", "Pic4"], ["Pic3", "Pic4", "Pic4", "Pic4"]),
+        moves={"*": [("Pic6", 1080, 3480), ("Pic8", 3480, 1080)] + SHIFT_LEFT},
+        pictures={"Figuras": figures("triangle", "circle", "rectangle", "square"),
+                  "Frutas": fruits(("cherries", "green"), ("apple", "light blue"), ("pear", "magenta"),
+                                   ("orange", "magenta")),
+                  "Numeros": numerals("1", "3", "4", "2")},
+        end_sounds={"Figuras": "MuyBien.wav", "Frutas": "Bieen.wav", "Numeros": "Bieen.wav"}),
+    Level(
+        number=4, option_lefts={"Pic4": 3480, "Pic3": 4680, "Pic2": 5880, "Pic1": 7080},
+        copies={"Pic6": "Pic1", "Pic7": "Pic1", "Pic8": "Pic2", "Pic9": "Pic1"},
+        rows=(["Pic1", "Pic1", "Pic2", "Pic1"], ["Pic1", "Pic1", "Pic1", "Pic2"]),
+        answers=(["Pic1", "Pic2", "Pic1", "Pic1"], ["Pic1", "Pic1", "Pic1", "Pic2"]),
+        moves={"Figuras": [("Pic8", 3480, 4680), ("Pic9", 4680, 3480), ("Pic4", 3480, 3480), ("Pic3", 4680, 4680),
+                           ("Pic2", 5880, 5880), ("Pic1", 7080, 7080)],
+               "*": [("Pic8", 3480, 4680), ("Pic9", 4680, 3480), ("Pic4", 3480, 4680), ("Pic3", 4680, 5880),
+                     ("Pic2", 5880, 3480), ("Pic1", 7080, 7080)]},
+        pictures={"Figuras": figures("triangle", "square", "circle", "rectangle"),
+                  "Frutas": fruits(("grapes", "magenta"), ("apple", "light cyan"), ("pear", "deep pink"),
+                                   ("orange", "deep pink")),
+                  "Numeros": numerals("4", "1", "2", "3")},
+        end_sounds={"Figuras": "MuyBien.wav", "Frutas": "MuyBien.wav", "Numeros": "MuyBien.wav"}),
+    Level(
+        number=5, option_lefts=DESIGN_ORDER, copies={"Pic6": "Pic4", "Pic7": "Pic1", "Pic8": "Pic3", "Pic9": "Pic4"},
+        rows=(["Pic4", "Pic1", "Pic3", "Pic4"], ["Pic4", "Pic4", "Pic3", "Pic1"]),
+        answers=(["Pic1", "Pic3", "Pic4", "Pic1"], ["Pic4", "Pic4", "Pic3", "Pic1"]),
+        moves={"*": [("Pic7", 2280, 4680), ("Pic9", 4680, 2280), ("Pic1", 7080, 5880), ("Pic2", 4680, 3480),
+                     ("Pic3", 5880, 4680), ("Pic4", 3480, 7080)]},
+        pictures={"Figuras": figures("triangle", "rectangle", "square", "circle"),
+                  "Frutas": fruits(("watermelon", "pale yellow"), ("grapes", "magenta"), ("bananas", "orange"),
+                                   ("pineapple", "light blue")),
+                  "Numeros": numerals("3", "1", "4", "2")},
+        end_sounds={"Figuras": "Excelente.wav", "Frutas": "MuyBien.wav", "Numeros": "MuyBien.wav"}),
+    Level(
+        number=6, option_lefts=DESIGN_ORDER, copies={"Pic6": "Pic3", "Pic7": "Pic2", "Pic8": "Pic1", "Pic9": "Pic4"},
+        rows=(["Pic3", "Pic2", "Pic1", "Pic4"], ["Pic4", "Pic1", "Pic2", "Pic3"]),
+        answers=(["Pic3", "Pic2", "Pic1", "Pic4"], ["Pic4", "Pic1", "Pic2", "Pic3"]),
+        moves={"*": [("Pic6", 1080, 4680), ("Pic7", 2280, 3480), ("Pic8", 3480, 2280), ("Pic9", 4680, 1080),
+                     ("Pic4", 3480, 7080), ("Pic2", 4680, 4680), ("Pic3", 5880, 3480), ("Pic1", 7080, 5880)]},
+        pictures={"Figuras": figures("square", "rectangle", "triangle", "circle"),
+                  "Frutas": fruits(("cherries", "green"), ("apple", "light blue"), ("pear", "blue"),
+                                   ("orange", "pink")),
+                  "Numeros": numerals("1", "3", "4", "2")},
+        end_sounds={"Figuras": "Bieen.wav", "Frutas": "Excelente.wav", "Numeros": "Excelente.wav"}),
 ]
 
 
@@ -344,8 +346,8 @@ def manifest_rows() -> list[str]:
             rows.append("")
             rows.append(f"# {name}: the options Pic1 to Pic4; the model cells show the same files")
             for option, s in zip(OPTIONS, level.pictures[theme]):
-                rows.append("\t".join([f"designs/{name}/{s.file}.gif", "GIF", str(PICTURE[0]), str(PICTURE[1]),
-                                       s.recipe, s.ground, s.options, f"{option}: {s.words}"]))
+                rows.append(picture_row(f"designs/{name}/{s.file}.gif", "GIF", *PICTURE, s.recipe, s.ground, s.options,
+                                        f"{option}: {s.words}"))
     return rows
 
 
