@@ -159,6 +159,12 @@ class GameWindow:
     def colour_share(self, s: Shot, name: str, colour: int, margin: int = 3) -> float:
         return s.share(self.box(name, margin), rgb(colour))
 
+    def wait_hidden(self, what: str, name: str, margin: int = 3) -> Shot:
+        """Waits until an element drawn in its BackColor (an end banner, a score) is gone: under a tenth of its box,
+        less margin, still shows that colour."""
+        colour = self.d.el(name).colour("BackColor")
+        return self.wait(what, lambda s: self.colour_share(s, name, colour, margin) < 0.1)
+
     def line_shown(self, s: Shot, name: str) -> bool:
         """A line shows in its border colour at its middle."""
         e = self.d.el(name)

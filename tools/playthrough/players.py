@@ -365,8 +365,7 @@ class Circles(Player):
         raise Failure("no final score within 120 s")
 
     def fresh(self, g: GameWindow) -> None:
-        final = g.d.el("LblPuntajeFinal").colour("BackColor")
-        g.wait("the final score hidden", lambda s: g.colour_share(s, "LblPuntajeFinal", final, 2) < 0.1)
+        g.wait_hidden("the final score hidden", "LblPuntajeFinal", 2)
 
 
 # --- balloons ------------------------------------------------------------------------------------------------------
@@ -408,8 +407,7 @@ class Balloons(Player):
         return f"the banner shown after {pops} clicks on balloons"
 
     def fresh(self, g: GameWindow) -> None:
-        winner = g.d.el("LblGanador").colour("BackColor")
-        g.wait("the banner hidden", lambda s: g.colour_share(s, "LblGanador", winner, 3) < 0.1)
+        g.wait_hidden("the banner hidden", "LblGanador")
 
 
 # --- listening: choose the picture, explore the sounds -------------------------------------------------------------
