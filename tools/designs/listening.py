@@ -555,23 +555,33 @@ def explorer_form() -> str:
 
 # ------------------------------------------------------------------------------------------------ the balloons
 
-# In the balloon table's order: element, colour shown, left edge (pixels), step (pixels per tick), colour name.
+@dataclass(frozen=True)
+class Balloon:
+    element: str
+    colour: str   # the colour it shows, in words
+    fill: str     # and as drawn
+    left: int     # its left edge, in pixels
+    step: int     # how far it rises at each tick, in pixels
+    sound: str    # its colour's name, said when it pops
+
+
+# In the balloon table's order.
 BALLOONS = [
-    ("GloboRojo", "red", "#E01010", 100, 12, "Rojo.wav"),
-    ("GloboAzul", "dark blue", "#10208C", 170, 16, "Azul.wav"),
-    ("GloboFuxia", "magenta", "#F020C8", 240, 13, "Rosado.wav"),
-    ("GloboAmarillo", "yellow", "#FFE020", 310, 18, "Amarillo.wav"),
-    ("GloboVerde", "green", "#20B030", 380, 14, "Verde.wav"),
-    ("GloboNegro", "black", "#181818", 450, 22, "Negro.wav"),
-    ("GloboCeleste", "brown", "#8B4A1C", 530, 16, "Cafe.wav"),
-    ("GloboRojo1", "white", "#F8F8F8", 600, 10, "Blanco.wav"),
-    ("GloboNaranja", "orange", "#FF8C10", 680, 13, "Naranjo.wav"),
-    ("GloboMorado", "purple", "#7A28B0", 770, 20, "Morado.wav"),
+    Balloon(element="GloboRojo", colour="red", fill="#E01010", left=100, step=12, sound="Rojo.wav"),
+    Balloon(element="GloboAzul", colour="dark blue", fill="#10208C", left=170, step=16, sound="Azul.wav"),
+    Balloon(element="GloboFuxia", colour="magenta", fill="#F020C8", left=240, step=13, sound="Rosado.wav"),
+    Balloon(element="GloboAmarillo", colour="yellow", fill="#FFE020", left=310, step=18, sound="Amarillo.wav"),
+    Balloon(element="GloboVerde", colour="green", fill="#20B030", left=380, step=14, sound="Verde.wav"),
+    Balloon(element="GloboNegro", colour="black", fill="#181818", left=450, step=22, sound="Negro.wav"),
+    Balloon(element="GloboCeleste", colour="brown", fill="#8B4A1C", left=530, step=16, sound="Cafe.wav"),
+    Balloon(element="GloboRojo1", colour="white", fill="#F8F8F8", left=600, step=10, sound="Blanco.wav"),
+    Balloon(element="GloboNaranja", colour="orange", fill="#FF8C10", left=680, step=13, sound="Naranjo.wav"),
+    Balloon(element="GloboMorado", colour="purple", fill="#7A28B0", left=770, step=20, sound="Morado.wav"),
 ]
 TICK_ORDER = ["GloboRojo", "GloboVerde", "GloboAmarillo", "GloboAzul", "GloboFuxia", "GloboNaranja", "GloboRojo1",
               "GloboMorado", "GloboCeleste", "GloboNegro"]
 START_TOP = 500
-BALLOON = (73, 180)  # the pixels of every balloon picture (balloon_svg)
+BALLOON_PIXELS = (73, 180)  # the pixels of every balloon picture (balloon_svg)
 WINDOW_BLUE = "#0000FF"
 
 
@@ -621,10 +631,10 @@ def balloons_form() -> str:
                                    ("ClientSize", "12870, 8340"), ("BackColor", BLUE), ("ScaleMode", "Pixels"),
                                    ("Font", '"MS Sans Serif", 8.25, bold')])
     out.block("Engine Balloons", [
-        ("Balloons", names(b[0] for b in BALLOONS)),
-        ("Columns", ", ".join(str(b[3]) for b in BALLOONS)),
-        ("Steps", ", ".join(str(b[4]) for b in BALLOONS)),
-        ("Colours", sounds(b[5] for b in BALLOONS)),
+        ("Balloons", names(b.element for b in BALLOONS)),
+        ("Columns", ", ".join(str(b.left) for b in BALLOONS)),
+        ("Steps", ", ".join(str(b.step) for b in BALLOONS)),
+        ("Colours", sounds(b.sound for b in BALLOONS)),
         ("TickOrder", names(TICK_ORDER)),
         ("StartTop", str(START_TOP)),
     ])
@@ -639,14 +649,16 @@ def balloons_form() -> str:
                                     ("Font", '"MS Sans Serif", 12, bold')])
     out.block("Timer Timer1", [("Interval", "200"), ("Enabled", "True")])
     # Where two balloons overlap, the one earlier in the table lies in front; each is its picture's size.
-    size = natural_size(*BALLOON, border=False)
-    for name, colour, fill, left, _, _ in BALLOONS:
+    size = natural_size(*BALLOON_PIXELS, border=False)
+    for b in BALLOONS:
+        name, colour, fill, left = b.element, b.colour, b.fill, b.left
         drawing = f"{ART}/balloon-{colour.replace(' ', '-')}.svg"
         FILES[drawing] = balloon_svg(colour, fill)
-        PICTURES.row(f"designs/{window}/{name}.gif", "GIF", *BALLOON, f"svg {drawing}", WINDOW_BLUE, "",
+        PICTURES.row(f"designs/{window}/{name}.gif", "GIF", *BALLOON_PIXELS, f"svg {drawing}", WINDOW_BLUE, "",
                      f"A {colour} oval balloon with a dark string below, on the window's blue")
         out.block(f"Image {name}", [("Place", place(left * 15, START_TOP * 15, *size)),
-                                    ("Picture", f"{name}.gif GIF {BALLOON[0]}x{BALLOON[1]}"), ("Stretch", "False")])
+                                    ("Picture", f"{name}.gif GIF {BALLOON_PIXELS[0]}x{BALLOON_PIXELS[1]}"),
+                                    ("Stretch", "False")])
     return out.text()
 
 
