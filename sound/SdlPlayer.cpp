@@ -36,9 +36,19 @@ constexpr int kMinRate = 4000;
 constexpr int kMaxRate = 192000;
 constexpr int kMaxChannels = 8;
 
+bool playableRateAndChannels(int rate, int channels) {
+    return rate >= kMinRate && rate <= kMaxRate && channels >= 1 && channels <= kMaxChannels;
+}
+
 bool playableFormat(const SDL_AudioSpec& spec) {
-    return spec.freq >= kMinRate && spec.freq <= kMaxRate && spec.channels >= 1 && spec.channels <= kMaxChannels &&
-           SDL_AUDIO_BITSIZE(spec.format) != 0;
+    return playableRateAndChannels(spec.freq, spec.channels) && SDL_AUDIO_BITSIZE(spec.format) != 0;
+}
+
+// SDL_BuildAudioCVT's answer for sound of this format: below 0 when it cannot be converted, 0 when it is already
+// in the device format.
+int buildConversion(SDL_AudioCVT& cvt, SDL_AudioFormat format, int channels, int rate) {
+    return SDL_BuildAudioCVT(&cvt, format, Uint8(channels), rate, AUDIO_S16SYS, SdlPlayer::kChannels,
+                             SdlPlayer::kFrequency);
 }
 
 // A sound is played whole or not at all, and it is loaded and converted in memory before it plays. The program's
@@ -51,12 +61,10 @@ constexpr double kLongestSoundSeconds = 5 * 60;
 constexpr std::uint64_t kMostMemory = std::uint64_t(256) << 20;
 
 bool withinBounds(const WavShape& shape) {
-    if (shape.rate < kMinRate || shape.rate > kMaxRate || shape.channels < 1 || shape.channels > kMaxChannels)
-        return false;
+    if (!playableRateAndChannels(shape.rate, shape.channels)) return false;
     if (double(shape.frames()) / shape.rate > kLongestSoundSeconds) return false;
     SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, shape.format, Uint8(shape.channels), shape.rate, AUDIO_S16SYS,
-                                        SdlPlayer::kChannels, SdlPlayer::kFrequency);
+    const int built = buildConversion(cvt, shape.format, shape.channels, shape.rate);
     if (built < 0) return false;
     // The decoded samples, and beside them the buffer they are converted in.
     const std::uint64_t decoded = shape.bytes;
@@ -109,8 +117,7 @@ public:
         if (!SDL_LoadWAV_RW(rw, 1, &spec, &wav_, &wavLength_)) return false;
         if (!playableFormat(spec) || wavLength_ == 0) return false;
         SDL_AudioCVT cvt;
-        const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                            SdlPlayer::kChannels, SdlPlayer::kFrequency);
+        const int built = buildConversion(cvt, spec.format, spec.channels, spec.freq);
         if (built < 0) return false;
         if (built == 0) {
             data_ = wav_;
