@@ -23,7 +23,6 @@ void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void ignoreSdlLog(void*, int, SDL_LogPriority, const char*) {}
 
-constexpr int kBytesPerFrame = SdlPlayer::kChannels * 2;
 // A device that stops consuming (lost in the middle of a sound) must not hang the program: past the sound's
 // own length plus this margin the rest is dropped.
 constexpr auto kStallMargin = std::chrono::milliseconds(2000);
@@ -47,7 +46,7 @@ bool playableFormat(const SDL_AudioSpec& spec) {
 // SDL_BuildAudioCVT's answer for sound of this format: below 0 when it cannot be converted, 0 when it is already
 // in the device format.
 int buildConversion(SDL_AudioCVT& cvt, SDL_AudioFormat format, int channels, int rate) {
-    return SDL_BuildAudioCVT(&cvt, format, Uint8(channels), rate, AUDIO_S16SYS, SdlPlayer::kChannels,
+    return SDL_BuildAudioCVT(&cvt, format, Uint8(channels), rate, SdlPlayer::kFormat, SdlPlayer::kChannels,
                              SdlPlayer::kFrequency);
 }
 
@@ -132,7 +131,7 @@ public:
             data_ = converted_;
             length_ = Uint32(cvt.len_cvt);
         }
-        length_ -= length_ % kBytesPerFrame;
+        length_ -= length_ % SdlPlayer::kBytesPerFrame;
         return true;
     }
 
@@ -227,7 +226,7 @@ bool SdlPlayer::openLocked() {
     SDL_AudioSpec want;
     SDL_zero(want);
     want.freq = kFrequency;
-    want.format = AUDIO_S16SYS;
+    want.format = kFormat;
     want.channels = kChannels;
     want.samples = kFrames;
     want.callback = &SdlPlayer::feed;

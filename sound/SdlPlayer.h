@@ -4,6 +4,8 @@
 
 #include "sound/modPlay.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -44,7 +46,9 @@ public:
     // SDL's dummy and disk drivers, which wait whole milliseconds per buffer, in step with the sound's own clock (at
     // 512 frames they would run 5 % fast); real devices take any size and SDL rebuffers for those that do not.
     static constexpr int kFrequency = 44100;
+    static constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
     static constexpr int kChannels = 2;
+    static constexpr int kBytesPerFrame = kChannels * SDL_AUDIO_BITSIZE(kFormat) / 8;
     static constexpr int kFrames = 441;
     // How long the device stays open after a sound, waiting for the next sound of the same handler.
     static constexpr int kLingerMs = 150;
