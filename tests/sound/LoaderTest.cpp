@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// How the SDL player loads a file: huge sounds are refused from their header alone, without their data being read;
+// How a sound file loads as a clip: huge sounds are refused from their header alone, without their data being read;
 // long but sane ones, every encoding SDL decodes and the chunk layouts it reads still load whole. Large files are
 // sparse: a header, then nothing but a size.
+#include "sound/Clip.h"
 #include "sound/SdlPlayer.h"
 #include "tests/sound/SoundFiles.h"
 
@@ -50,7 +51,11 @@ QByteArray riff(const QByteArray& chunks) { return "RIFF" + le32(std::uint32_t(4
 // A data chunk header claiming `length` bytes, the bytes themselves to follow (or to be left to a sparse file).
 QByteArray dataHeader(std::uint32_t length) { return "data" + le32(length); }
 
-std::int64_t framesOf(const QString& path) { return sound::SdlPlayer::framesOf(QFile::encodeName(path)); }
+// The frames the file loads to, in the device format; 0 when it cannot be played.
+std::int64_t framesOf(const QString& path) {
+    sound::Clip clip;
+    return clip.load(QFile::encodeName(path)) ? clip.frames() : 0;
+}
 
 long peakRssKb() {
     rusage usage{};
