@@ -16,37 +16,13 @@
 
 namespace {
 
-QByteArray le16(std::uint32_t v) {
-    const char bytes[] = {char(v & 0xff), char((v >> 8) & 0xff)};
-    return QByteArray(bytes, 2);
-}
-QByteArray le32(std::uint32_t v) { return le16(v & 0xffff) + le16(v >> 16); }
-
-QByteArray chunk(const char* id, const QByteArray& body) {
-    QByteArray out = QByteArray(id) + le32(std::uint32_t(body.size())) + body;
-    if (body.size() % 2) out.append('\0'); // chunks are padded to an even length
-    return out;
-}
-
-enum Tag : std::uint16_t { Pcm = 1, MsAdpcm = 2, Float = 3, ALaw = 6, MuLaw = 7, ImaAdpcm = 0x11, Extensible = 0xFFFE };
-
-QByteArray fmt(std::uint16_t tag, int channels, int rate, int blockAlign, int bits, const QByteArray& extension = {}) {
-    QByteArray body = le16(tag) + le16(std::uint32_t(channels)) + le32(std::uint32_t(rate)) +
-                      le32(std::uint32_t(rate * blockAlign)) + le16(std::uint32_t(blockAlign)) +
-                      le16(std::uint32_t(bits));
-    if (!extension.isNull()) body += le16(std::uint32_t(extension.size())) + extension;
-    return chunk("fmt ", body);
-}
-
-QByteArray pcmFmt(int channels, int rate, int bits) { return fmt(Pcm, channels, rate, channels * bits / 8, bits); }
+using namespace soundtest;
 
 // The extensible header around an old format tag.
 QByteArray extensibleFmt(std::uint16_t tag, int channels, int rate, int bits) {
     const QByteArray guid = le16(tag) + QByteArray::fromHex("000000001000800000aa00389b71");
     return fmt(Extensible, channels, rate, channels * bits / 8, bits, le16(std::uint32_t(bits)) + le32(0) + guid);
 }
-
-QByteArray riff(const QByteArray& chunks) { return "RIFF" + le32(std::uint32_t(4 + chunks.size())) + "WAVE" + chunks; }
 
 // A data chunk header claiming `length` bytes, the bytes themselves to follow (or to be left to a sparse file).
 QByteArray dataHeader(std::uint32_t length) { return "data" + le32(length); }
