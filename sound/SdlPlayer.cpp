@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "sound/SdlPlayer.h"
 
-#include "sound/WavHeader.h"
+#include "sound/Clip.h"
 
 #include <SDL.h>
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <optional>
 #include <pthread.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace sound {
 namespace {
@@ -23,122 +18,15 @@ void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void ignoreSdlLog(void*, int, SDL_LogPriority, const char*) {}
 
-constexpr int kBytesPerFrame = SdlPlayer::kChannels * 2;
 // A device that stops consuming (lost in the middle of a sound) must not hang the program: past the sound's
 // own length plus this margin the rest is dropped.
 constexpr auto kStallMargin = std::chrono::milliseconds(2000);
 // After prepare, the device waits this long for the first sound before it is closed again.
 constexpr auto kPreparedHold = std::chrono::milliseconds(5000);
 
-// A header may claim anything: one corrupt byte of the rate makes a short file last for minutes, and the player
-// blocks for as long as the sound lasts. A format outside what sound cards play is taken for an unreadable file.
-constexpr int kMinRate = 4000;
-constexpr int kMaxRate = 192000;
-constexpr int kMaxChannels = 8;
-
-bool playableFormat(const SDL_AudioSpec& spec) {
-    return spec.freq >= kMinRate && spec.freq <= kMaxRate && spec.channels >= 1 && spec.channels <= kMaxChannels &&
-           SDL_AUDIO_BITSIZE(spec.format) != 0;
-}
-
-// A sound is played whole or not at all, and it is loaded and converted in memory before it plays. The program's
-// own sounds last a few seconds; one that would last longer than five minutes, or need more than 256 MiB to load and
-// convert, is taken for a file that cannot be played, judged from its header before its data is read. SDL converts
-// in a buffer of the decoded length times its len_mult, which grows with the steps of the conversion: five minutes
-// of 8-bit mono at 4000 Hz take 232 MB that way, the same at 44100 Hz stereo 53 MB; only rates and channel counts
-// far above those meet the memory bound first. (Past 2 GiB SDL's conversion overflows its int counts.)
-constexpr double kLongestSoundSeconds = 5 * 60;
-constexpr std::uint64_t kMostMemory = std::uint64_t(256) << 20;
-
-bool withinBounds(const WavShape& shape) {
-    if (shape.rate < kMinRate || shape.rate > kMaxRate || shape.channels < 1 || shape.channels > kMaxChannels)
-        return false;
-    if (double(shape.frames()) / shape.rate > kLongestSoundSeconds) return false;
-    SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, shape.format, Uint8(shape.channels), shape.rate, AUDIO_S16SYS,
-                                        SdlPlayer::kChannels, SdlPlayer::kFrequency);
-    if (built < 0) return false;
-    // The decoded samples, and beside them the buffer they are converted in.
-    const std::uint64_t decoded = shape.bytes;
-    return decoded + (built ? decoded * std::uint64_t(cvt.len_mult) : 0) <= kMostMemory;
-}
-
 std::chrono::nanoseconds durationOf(std::int64_t frames) {
     return std::chrono::nanoseconds(frames * 1'000'000'000 / SdlPlayer::kFrequency);
 }
-
-// Opens a regular file for reading; anything else (a FIFO, a device, a folder), even one put in the file's place
-// after it was found, is refused without waiting for it.
-SDL_RWops* openRegularFile(const QByteArray& file) {
-    const int fd = ::open(file.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return nullptr;
-    }
-    std::FILE* stream = fdopen(fd, "rb");
-    if (!stream) {
-        ::close(fd);
-        return nullptr;
-    }
-    SDL_RWops* rw = SDL_RWFromFP(stream, SDL_TRUE);
-    if (!rw) std::fclose(stream);
-    return rw;
-}
-
-// One loaded WAV file in the device format; frees what it holds when it goes out of scope, so it is never copied.
-class Clip {
-public:
-    Clip() = default;
-    Clip(const Clip&) = delete;
-    Clip& operator=(const Clip&) = delete;
-    ~Clip() {
-        SDL_free(converted_);
-        if (wav_) SDL_FreeWAV(wav_);
-    }
-
-    bool load(const QByteArray& file) {
-        SDL_RWops* rw = openRegularFile(file);
-        if (!rw) return false;
-        if (const std::optional<WavShape> shape = readWavShape(rw); !shape || !withinBounds(*shape)) {
-            SDL_RWclose(rw);
-            return false;
-        }
-        SDL_AudioSpec spec;
-        if (!SDL_LoadWAV_RW(rw, 1, &spec, &wav_, &wavLength_)) return false;
-        if (!playableFormat(spec) || wavLength_ == 0) return false;
-        SDL_AudioCVT cvt;
-        const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                            SdlPlayer::kChannels, SdlPlayer::kFrequency);
-        if (built < 0) return false;
-        if (built == 0) {
-            data_ = wav_;
-            length_ = wavLength_;
-        } else {
-            cvt.len = int(wavLength_);
-            converted_ = static_cast<Uint8*>(SDL_malloc(std::size_t(cvt.len) * std::size_t(cvt.len_mult)));
-            if (!converted_) return false;
-            std::memcpy(converted_, wav_, wavLength_);
-            cvt.buf = converted_;
-            if (SDL_ConvertAudio(&cvt) != 0) return false;
-            data_ = converted_;
-            length_ = Uint32(cvt.len_cvt);
-        }
-        length_ -= length_ % kBytesPerFrame;
-        return true;
-    }
-
-    const Uint8* data() const { return data_; }
-    Uint32 length() const { return length_; }
-
-private:
-    Uint8* wav_ = nullptr;
-    Uint32 wavLength_ = 0;
-    Uint8* converted_ = nullptr;
-    const Uint8* data_ = nullptr;
-    Uint32 length_ = 0;
-};
 
 } // namespace
 
@@ -220,7 +108,7 @@ bool SdlPlayer::openLocked() {
     SDL_AudioSpec want;
     SDL_zero(want);
     want.freq = kFrequency;
-    want.format = AUDIO_S16SYS;
+    want.format = kFormat;
     want.channels = kChannels;
     want.samples = kFrames;
     want.callback = &SdlPlayer::feed;
@@ -332,7 +220,7 @@ void SdlPlayer::playFile(const QByteArray& file) {
         if (!realTimeDriver_) deviceLatency = durationOf(kFrames);
     }
 
-    const std::int64_t frames = item->clip.length() / kBytesPerFrame;
+    const std::int64_t frames = item->clip.frames();
     const Queued* mine = item.get();
     bool started = false;
     Clock::time_point start;
@@ -373,11 +261,6 @@ void SdlPlayer::playFile(const QByteArray& file) {
     takenAtLastLook_ = -1;
     startWorker();
     wake_.notify_all();
-}
-
-std::int64_t SdlPlayer::framesOf(const QByteArray& file) {
-    Clip clip;
-    return clip.load(file) ? clip.length() / kBytesPerFrame : 0;
 }
 
 SdlPlayer::Timing SdlPlayer::lastTiming() const {

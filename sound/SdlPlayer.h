@@ -4,6 +4,8 @@
 
 #include "sound/modPlay.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -14,7 +16,7 @@
 
 namespace sound {
 
-// Every call loads its file anew, converts it to the device format and hands it to the device behind whatever the
+// Every call loads its file anew as a Clip, in the device format, and hands it to the device behind whatever the
 // device has not yet taken (so sounds never overlap and never cut one another), then returns when the sound has
 // been heard: its length, counted from the moment the device took its first frame, plus what the device itself
 // still holds by then. The sound's own length is the clock, not the pace at which a device takes buffers, which
@@ -25,8 +27,8 @@ namespace sound {
 // of one handler share the device. When the device cannot be opened, this and every later call returns at once.
 // A process that never plays a sound (and never calls prepare) never touches SDL audio.
 //
-// A sound longer than five minutes, or one that would need more than 256 MiB to load and convert, is not played:
-// the call returns at once, having read only the file's header.
+// A file that does not load (sound/Clip.h) is not played: the call returns at once, before the device is asked for,
+// and a sound too long or too large to load costs no more than reading its header.
 class SdlPlayer : public Backend {
 public:
     SdlPlayer();
@@ -44,7 +46,9 @@ public:
     // SDL's dummy and disk drivers, which wait whole milliseconds per buffer, in step with the sound's own clock (at
     // 512 frames they would run 5 % fast); real devices take any size and SDL rebuffers for those that do not.
     static constexpr int kFrequency = 44100;
+    static constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
     static constexpr int kChannels = 2;
+    static constexpr int kBytesPerFrame = kChannels * SDL_AUDIO_BITSIZE(kFormat) / 8;
     static constexpr int kFrames = 441;
     // How long the device stays open after a sound, waiting for the next sound of the same handler.
     static constexpr int kLingerMs = 150;
@@ -57,9 +61,6 @@ public:
         double returned = -1;
     };
     Timing lastTiming() const;
-    // The frames `file` would play, in the device format, loaded and converted as for a sound; 0 when it cannot be
-    // played (tests).
-    static std::int64_t framesOf(const QByteArray& file);
     bool deviceOpen() const;
     int devicesOpened() const; // how many times a device was opened
 

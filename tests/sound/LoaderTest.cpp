@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// How the SDL player loads a file: huge sounds are refused from their header alone, without their data being read;
+// How a sound file loads as a clip: huge sounds are refused from their header alone, without their data being read;
 // long but sane ones, every encoding SDL decodes and the chunk layouts it reads still load whole. Large files are
 // sparse: a header, then nothing but a size.
+#include "sound/Clip.h"
 #include "sound/SdlPlayer.h"
 #include "tests/sound/SoundFiles.h"
 
@@ -15,29 +16,7 @@
 
 namespace {
 
-QByteArray le16(std::uint32_t v) {
-    const char bytes[] = {char(v & 0xff), char((v >> 8) & 0xff)};
-    return QByteArray(bytes, 2);
-}
-QByteArray le32(std::uint32_t v) { return le16(v & 0xffff) + le16(v >> 16); }
-
-QByteArray chunk(const char* id, const QByteArray& body) {
-    QByteArray out = QByteArray(id) + le32(std::uint32_t(body.size())) + body;
-    if (body.size() % 2) out.append('\0'); // chunks are padded to an even length
-    return out;
-}
-
-enum Tag : std::uint16_t { Pcm = 1, MsAdpcm = 2, Float = 3, ALaw = 6, MuLaw = 7, ImaAdpcm = 0x11, Extensible = 0xFFFE };
-
-QByteArray fmt(std::uint16_t tag, int channels, int rate, int blockAlign, int bits, const QByteArray& extension = {}) {
-    QByteArray body = le16(tag) + le16(std::uint32_t(channels)) + le32(std::uint32_t(rate)) +
-                      le32(std::uint32_t(rate * blockAlign)) + le16(std::uint32_t(blockAlign)) +
-                      le16(std::uint32_t(bits));
-    if (!extension.isNull()) body += le16(std::uint32_t(extension.size())) + extension;
-    return chunk("fmt ", body);
-}
-
-QByteArray pcmFmt(int channels, int rate, int bits) { return fmt(Pcm, channels, rate, channels * bits / 8, bits); }
+using namespace soundtest;
 
 // The extensible header around an old format tag.
 QByteArray extensibleFmt(std::uint16_t tag, int channels, int rate, int bits) {
@@ -45,12 +24,14 @@ QByteArray extensibleFmt(std::uint16_t tag, int channels, int rate, int bits) {
     return fmt(Extensible, channels, rate, channels * bits / 8, bits, le16(std::uint32_t(bits)) + le32(0) + guid);
 }
 
-QByteArray riff(const QByteArray& chunks) { return "RIFF" + le32(std::uint32_t(4 + chunks.size())) + "WAVE" + chunks; }
-
 // A data chunk header claiming `length` bytes, the bytes themselves to follow (or to be left to a sparse file).
 QByteArray dataHeader(std::uint32_t length) { return "data" + le32(length); }
 
-std::int64_t framesOf(const QString& path) { return sound::SdlPlayer::framesOf(QFile::encodeName(path)); }
+// The frames the file loads to, in the device format; 0 when it cannot be played.
+std::int64_t framesOf(const QString& path) {
+    sound::Clip clip;
+    return clip.load(QFile::encodeName(path)) ? clip.frames() : 0;
+}
 
 long peakRssKb() {
     rusage usage{};

@@ -24,31 +24,42 @@ inline bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// WAV files byte by byte: little-endian fields, RIFF chunks, the "fmt " chunk of a format tag.
+inline QByteArray le16(std::uint32_t v) {
+    const char bytes[] = {char(v & 0xff), char((v >> 8) & 0xff)};
+    return QByteArray(bytes, 2);
+}
+inline QByteArray le32(std::uint32_t v) { return le16(v & 0xffff) + le16(v >> 16); }
+
+inline QByteArray chunk(const char* id, const QByteArray& body) {
+    QByteArray out = QByteArray(id) + le32(std::uint32_t(body.size())) + body;
+    if (body.size() % 2) out.append('\0'); // chunks are padded to an even length
+    return out;
+}
+
+enum Tag : std::uint16_t { Pcm = 1, MsAdpcm = 2, Float = 3, ALaw = 6, MuLaw = 7, ImaAdpcm = 0x11, Extensible = 0xFFFE };
+
+inline QByteArray fmt(std::uint16_t tag, int channels, int rate, int blockAlign, int bits,
+                      const QByteArray& extension = {}) {
+    QByteArray body = le16(tag) + le16(std::uint32_t(channels)) + le32(std::uint32_t(rate)) +
+                      le32(std::uint32_t(rate * blockAlign)) + le16(std::uint32_t(blockAlign)) +
+                      le16(std::uint32_t(bits));
+    if (!extension.isNull()) body += le16(std::uint32_t(extension.size())) + extension;
+    return chunk("fmt ", body);
+}
+
+inline QByteArray pcmFmt(int channels, int rate, int bits) {
+    return fmt(Pcm, channels, rate, channels * bits / 8, bits);
+}
+
+inline QByteArray riff(const QByteArray& chunks) {
+    return "RIFF" + le32(std::uint32_t(4 + chunks.size())) + "WAVE" + chunks;
+}
+
 // A 16-bit PCM WAV file holding `frames` frames of the constant sample `level` on every channel.
 inline QByteArray pcmWav(int rate, int channels, int frames, std::int16_t level) {
-    QByteArray out;
-    const auto u32 = [&out](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xff));
-    };
-    const auto u16 = [&out](std::uint16_t v) {
-        out.append(char(v & 0xff));
-        out.append(char(v >> 8));
-    };
-    const std::uint32_t dataBytes = std::uint32_t(frames) * std::uint32_t(channels) * 2;
-    out.append("RIFF");
-    u32(36 + dataBytes);
-    out.append("WAVEfmt ");
-    u32(16);
-    u16(1); // PCM
-    u16(std::uint16_t(channels));
-    u32(std::uint32_t(rate));
-    u32(std::uint32_t(rate * channels * 2));
-    u16(std::uint16_t(channels * 2));
-    u16(16);
-    out.append("data");
-    u32(dataBytes);
-    for (std::uint32_t i = 0; i < dataBytes / 2; ++i) u16(std::uint16_t(level));
-    return out;
+    const QByteArray samples = le16(std::uint16_t(level)).repeated(qsizetype(frames) * channels);
+    return riff(pcmFmt(channels, rate, 16) + chunk("data", samples));
 }
 
 } // namespace soundtest
