@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "games/visual/CirclesWindow.h"
-#include "games/visual/FigurasWindow.h"
 #include "games/visual/PaintingWindow.h"
+#include "games/visual/ShapesWindow.h"
 #include "games/visual/VisualWindows.h"
 
 namespace visual {
@@ -10,7 +10,7 @@ void registerPaintingWindows() {
     auto& forms = ui::Forms::instance();
     forms.addEngine(circlesDeclaration(), [](const QString& name) { return std::make_unique<CirclesWindow>(name); });
     forms.addEngine(paintingDeclaration(), [](const QString& name) { return std::make_unique<PaintingWindow>(name); });
-    forms.addEngine(shapesDeclaration(), [](const QString& name) { return std::make_unique<FigurasWindow>(name); });
+    forms.addEngine(shapesDeclaration(), [](const QString& name) { return std::make_unique<ShapesWindow>(name); });
 }
 
 } // namespace visual
