@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "games/puzzles/PuzzleWindows.h"
+#include "games/puzzles/PuzzlesWindows.h"
 
 #include "games/puzzles/PuzzleWindow.h"
 
