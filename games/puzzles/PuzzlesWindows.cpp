@@ -6,7 +6,7 @@
 namespace puzzles {
 
 void registerWindows() {
-    ui::Forms::instance().addEngine(engineDeclaration(),
+    ui::Forms::instance().addEngine(puzzleDeclaration(),
                                     [](const QString& name) { return std::make_unique<PuzzleWindow>(name); });
 }
 
