@@ -9,7 +9,7 @@ namespace joining {
 using kit::play;
 using ui::Event;
 
-const ui::EngineDeclaration& engineDeclaration() {
+const ui::EngineDeclaration& joiningDeclaration() {
     using ui::FieldType;
     static const ui::EngineDeclaration declaration{QStringLiteral("Joining"),
                                                    {

@@ -48,7 +48,7 @@ struct JoiningLevel {
     QStringList tick;
 };
 
-const ui::EngineDeclaration& engineDeclaration();
+const ui::EngineDeclaration& joiningDeclaration();
 // Reads the level data of a design; throws ui::DesignError when its lists do not run in parallel.
 JoiningLevel joiningLevel(const ui::WindowDesign& design);
 

@@ -6,7 +6,7 @@
 namespace joining {
 
 void registerWindows() {
-    ui::Forms::instance().addEngine(engineDeclaration(),
+    ui::Forms::instance().addEngine(joiningDeclaration(),
                                     [](const QString& name) { return std::make_unique<JoiningWindow>(name); });
 }
 

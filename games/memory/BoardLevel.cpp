@@ -5,7 +5,7 @@
 
 namespace memory {
 
-const ui::EngineDeclaration& engineDeclaration() {
+const ui::EngineDeclaration& boardDeclaration() {
     using ui::FieldType;
     static const ui::EngineDeclaration declaration{QStringLiteral("Memory"),
                                                    {

@@ -17,7 +17,7 @@
 
 namespace memory {
 
-const ui::EngineDeclaration& engineDeclaration();
+const ui::EngineDeclaration& boardDeclaration();
 BoardLevel boardLevel(const ui::WindowDesign& design);
 
 } // namespace memory

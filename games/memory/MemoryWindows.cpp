@@ -6,7 +6,7 @@
 namespace memory {
 
 void registerWindows() {
-    ui::Forms::instance().addEngine(engineDeclaration(),
+    ui::Forms::instance().addEngine(boardDeclaration(),
                                     [](const QString& name) { return std::make_unique<MemoryBoard>(name); });
 }
 

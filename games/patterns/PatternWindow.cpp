@@ -9,7 +9,7 @@ namespace patterns {
 using namespace kit;
 using ui::Event;
 
-const ui::EngineDeclaration& engineDeclaration() {
+const ui::EngineDeclaration& patternDeclaration() {
     using ui::FieldType;
     static const ui::EngineDeclaration declaration{
         QStringLiteral("Pattern"),

@@ -37,7 +37,7 @@ struct PatternLevel {
     QString endSound;
 };
 
-const ui::EngineDeclaration& engineDeclaration();
+const ui::EngineDeclaration& patternDeclaration();
 PatternLevel patternLevel(const ui::WindowDesign& design);
 
 // The elements every pattern window has.

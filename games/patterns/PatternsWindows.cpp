@@ -6,7 +6,7 @@
 namespace patterns {
 
 void registerWindows() {
-    ui::Forms::instance().addEngine(engineDeclaration(),
+    ui::Forms::instance().addEngine(patternDeclaration(),
                                     [](const QString& name) { return std::make_unique<PatternWindow>(name); });
 }
 

@@ -8,7 +8,7 @@ namespace puzzles {
 using namespace kit;
 using ui::Event;
 
-const ui::EngineDeclaration& engineDeclaration() {
+const ui::EngineDeclaration& puzzleDeclaration() {
     using ui::FieldType;
     static const ui::EngineDeclaration declaration{
         QStringLiteral("Puzzle"),

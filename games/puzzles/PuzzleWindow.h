@@ -42,7 +42,7 @@ struct PuzzleLevel {
     EndCheck check = EndCheck::AfterEveryDrop;
 };
 
-const ui::EngineDeclaration& engineDeclaration();
+const ui::EngineDeclaration& puzzleDeclaration();
 PuzzleLevel puzzleLevel(const ui::WindowDesign& design);
 
 class PuzzleWindow : public ui::Form {

@@ -4,8 +4,4 @@
 namespace visual {
 // Registers this family's windows with the window registry.
 void registerWindows();
-
-// Each game of the family registers its own engines.
-void registerSortingWindows();  // front-and-back sorting and spot the difference
-void registerPaintingWindows(); // circles against the clock and the palettes
 } // namespace visual

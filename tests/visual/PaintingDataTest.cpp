@@ -3,8 +3,8 @@
 // their click areas, the palette, options before their frames) and rows typed from the windows as they are meant
 // to be, so that a slip in the generator's data still fails. Last, the ways in from the main window.
 #include "games/visual/CirclesWindow.h"
-#include "games/visual/FigurasWindow.h"
 #include "games/visual/PaintingWindow.h"
+#include "games/visual/ShapesWindow.h"
 #include "tests/visual/PaintingFixture.h"
 #include "ui/Design.h"
 

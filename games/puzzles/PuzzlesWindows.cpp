@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "games/puzzles/PuzzleWindows.h"
+#include "games/puzzles/PuzzlesWindows.h"
 
 #include "games/puzzles/PuzzleWindow.h"
 
 namespace puzzles {
 
 void registerWindows() {
-    ui::Forms::instance().addEngine(engineDeclaration(),
+    ui::Forms::instance().addEngine(puzzleDeclaration(),
                                     [](const QString& name) { return std::make_unique<PuzzleWindow>(name); });
 }
 

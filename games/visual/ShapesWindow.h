@@ -29,9 +29,9 @@ struct FigureOption {
 };
 const std::array<FigureOption, 13>& figureOptions();
 
-class FigurasWindow : public ui::Form {
+class ShapesWindow : public ui::Form {
 public:
-    explicit FigurasWindow(const QString& name);
+    explicit ShapesWindow(const QString& name);
 
     // The load routine, and the restart: names off, a white rectangle in the start box. The options stay as they
     // are.

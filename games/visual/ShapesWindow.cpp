@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "games/visual/FigurasWindow.h"
+#include "games/visual/ShapesWindow.h"
 
 #include "games/kit/GameButtons.h"
 #include "games/kit/Sounds.h"
@@ -49,7 +49,7 @@ const std::array<FigureOption, 13>& figureOptions() {
     return options;
 }
 
-FigurasWindow::FigurasWindow(const QString& name) : Form(name) {
+ShapesWindow::ShapesWindow(const QString& name) : Form(name) {
     kit::bindGameButtons(*this);
     for (const FigureOption& o : figureOptions()) {
         on(o.option, Event::Click, [this, &o] { Option_Click(o); });
@@ -58,7 +58,7 @@ FigurasWindow::FigurasWindow(const QString& name) : Form(name) {
     on("CmdActivarSonido", Event::Click, [this] { CmdActivarSonido_Click(); });
 }
 
-void FigurasWindow::Form_Load() {
+void ShapesWindow::Form_Load() {
     el("CmdActivarSonido").setBackColor(kit::kSwitchOff);
     SonidoNombres = false;
     ui::Control& figure = el("ShpFigura");
@@ -70,7 +70,7 @@ void FigurasWindow::Form_Load() {
     figure.setBackColor(0x00FFFFFF);
 }
 
-void FigurasWindow::Option_Click(const FigureOption& o) {
+void ShapesWindow::Option_Click(const FigureOption& o) {
     ui::Control& figure = el("ShpFigura");
     switch (o.feature) {
     case FigureOption::Kind:
@@ -92,9 +92,9 @@ void FigurasWindow::Option_Click(const FigureOption& o) {
     if (SonidoNombres) Image_Click(o);
 }
 
-void FigurasWindow::Image_Click(const FigureOption& o) { play(o.word); }
+void ShapesWindow::Image_Click(const FigureOption& o) { play(o.word); }
 
-void FigurasWindow::CmdActivarSonido_Click() {
+void ShapesWindow::CmdActivarSonido_Click() {
     el("CmdActivarSonido").setBackColor(kit::kSwitchOn);
     play(kit::kSoundClick);
     SonidoNombres = true;

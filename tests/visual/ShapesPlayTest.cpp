@@ -2,17 +2,17 @@
 // Playing Figuras: thirteen options change the figure's kind, colour and box independently, in one group across
 // the three frames; the names switch; the restart; squares and circles drawn centred in their box.
 #include "games/kit/GameButtons.h"
-#include "games/visual/FigurasWindow.h"
+#include "games/visual/ShapesWindow.h"
 #include "tests/visual/PaintingFixture.h"
 
 using namespace painting_tests;
-using visual::FigurasWindow;
+using visual::ShapesWindow;
 
 namespace {
 
-class Figures : public Palettes {
+class Shapes : public Palettes {
 protected:
-    FigurasWindow& window() { return shown<FigurasWindow>(QString::fromUtf8("Figuras")); }
+    ShapesWindow& window() { return shown<ShapesWindow>(QString::fromUtf8("Figuras")); }
 
     struct Figure {
         int kind;
@@ -20,20 +20,20 @@ protected:
         QRect box;
         friend bool operator==(const Figure&, const Figure&) = default;
     };
-    static Figure figure(FigurasWindow& f) {
+    static Figure figure(ShapesWindow& f) {
         const ui::Control& s = f.el("ShpFigura");
         return {s.shape(), s.backColor(), QRect(s.left(), s.top(), s.width(), s.height())};
     }
     static const Figure kStart;
     // The colour drawn at a point of the client area, given in twips.
-    static QColor at(FigurasWindow& f, int x, int y) {
+    static QColor at(ShapesWindow& f, int x, int y) {
         return testing_support::pixelOf(f.hWnd()->canvas(), QPoint(x / 15, y / 15));
     }
 };
-const Figures::Figure Figures::kStart{0, 0x00FFFFFF, QRect(4440, 2550, 4200, 2355)};
+const Shapes::Figure Shapes::kStart{0, 0x00FFFFFF, QRect(4440, 2550, 4200, 2355)};
 
 // Each option as the window gives it: its click sound and the one feature it changes, the other two kept.
-TEST_F(Figures, EachOptionChangesOneFeatureAndKeepsTheOthers) {
+TEST_F(Shapes, EachOptionChangesOneFeatureAndKeepsTheOthers) {
     const struct {
         const char* option;
         const char* sound;
@@ -55,7 +55,7 @@ TEST_F(Figures, EachOptionChangesOneFeatureAndKeepsTheOthers) {
         {"Option8", "ClickPen.wav", -1, 0x0000FFFF, {}},
         {"Option9", "ClickPen.wav", -1, 0x00808080, {}},
     };
-    FigurasWindow& f = window();
+    ShapesWindow& f = window();
     EXPECT_EQ(figure(f), kStart);
     EXPECT_TRUE(selectedOptions(f).isEmpty());
     for (const auto& r : rows) {
@@ -73,8 +73,8 @@ TEST_F(Figures, EachOptionChangesOneFeatureAndKeepsTheOthers) {
 
 // "Cuadrado" with "Grande": a 5000 square centred in the 7000 x 5000 box; "Círculo" with "Pequeño": a circle of 1400
 // centred in the 2000 x 1400 box; "Rectángulo" fills its box.
-TEST_F(Figures, SquaresAndCirclesAreDrawnCentredInTheirBox) {
-    FigurasWindow& f = window();
+TEST_F(Shapes, SquaresAndCirclesAreDrawnCentredInTheirBox) {
+    ShapesWindow& f = window();
     const QColor back(0xC0, 0xC0, 0xFF), green(0, 255, 0), purple(255, 0, 255);
     click(f, "Option6");
     click(f, "Option2");
@@ -100,8 +100,8 @@ TEST_F(Figures, SquaresAndCirclesAreDrawnCentredInTheirBox) {
     EXPECT_EQ(at(f, 6400, 2900), purple);
 }
 
-TEST_F(Figures, TheNamesSwitchAndTheRestart) {
-    FigurasWindow& f = window();
+TEST_F(Shapes, TheNamesSwitchAndTheRestart) {
+    ShapesWindow& f = window();
     click(f, "Option12");
     click(f, QString::fromUtf8("ImgPequeño")); // a speaker speaks with the names off
     EXPECT_EQ(heard(), (Sounds{"Grup.wav", QString::fromUtf8("Pequeño.wav")}));
