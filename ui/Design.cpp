@@ -620,20 +620,7 @@ bool designExists(const QString& windowName) {
     return QFile::exists(designFolder(windowName) + '/' + windowName + ".form");
 }
 
-QString declaredEngine(const QString& windowName) {
-    QFile f(designFolder(windowName) + '/' + windowName + ".form");
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray text = f.readAll();
-    const QByteArray head = "\nEngine ";
-    const qsizetype at = text.indexOf(head);
-    if (at < 0) return {};
-    const qsizetype start = at + head.size();
-    qsizetype end = start;
-    while (end < text.size() && text[end] != '\n' && text[end] != '\r' && text[end] != ' ') ++end;
-    return QString::fromUtf8(text.mid(start, end - start));
-}
-
-QStringList designsOfEngine(const QString& engine) {
+const std::map<QString, QString>& enginesOfDesigns() {
     // From the index written when the designs were packed, "<Window> <Engine>" a line: the designs are stored
     // compressed, and reading each of them at start would cost more than the rest of the start-up's reading.
     static const std::map<QString, QString> engines = [] {
@@ -645,8 +632,12 @@ QStringList designsOfEngine(const QString& engine) {
                     out[QString::fromUtf8(line.left(blank))] = QString::fromUtf8(line.mid(blank + 1));
         return out;
     }();
+    return engines;
+}
+
+QStringList designsOfEngine(const QString& engine) {
     QStringList out;
-    for (const auto& [window, named] : engines)
+    for (const auto& [window, named] : enginesOfDesigns())
         if (named == engine) out << window;
     return out;
 }

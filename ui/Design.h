@@ -192,10 +192,10 @@ QString designFolder(const QString& windowName);
 const WindowDesign& designOf(const QString& windowName);
 bool designExists(const QString& windowName);
 QStringList embeddedDesignNames(); // the program's own designs only
-// The engine a design names, read without parsing the whole design; empty when it names none.
-QString declaredEngine(const QString& windowName);
-// The program's own designs that name `engine`, in name order, from the index of the designs by engine that is
-// embedded with them (read once).
+// The index of the program's own designs by engine, embedded with them and read once: each design that names an
+// engine, with the engine it names, in name order.
+const std::map<QString, QString>& enginesOfDesigns();
+// The program's own designs that name `engine`, in name order, from that index.
 QStringList designsOfEngine(const QString& engine);
 QString picturePath(const QString& windowName, const PictureRef& ref);    // the picture file beside the design
 QByteArray pictureData(const QString& windowName, const PictureRef& ref); // empty if missing
