@@ -218,10 +218,7 @@ struct Parser {
     }
 
     void engineField(WindowDesign& w, const QString& key, const QString& v) const {
-        const EngineDeclaration* decl = engineDeclaration(w.engine.name);
-        const FieldDeclaration* field = nullptr;
-        for (const auto& f : decl->fields)
-            if (f.name == key) field = &f;
+        const FieldDeclaration* field = engineDeclaration(w.engine.name)->field(key);
         if (!field) fail(QStringLiteral("unknown field %1 for the engine %2").arg(key, w.engine.name));
         if (w.engine.fields.count(key)) fail("field given twice: " + key);
         FieldValue value;
@@ -373,6 +370,12 @@ std::map<QString, EngineDeclaration>& engineDeclarations() {
 
 void declareEngine(const EngineDeclaration& declaration) { engineDeclarations()[declaration.name] = declaration; }
 
+const FieldDeclaration* EngineDeclaration::field(const QString& fieldName) const {
+    for (const FieldDeclaration& f : fields)
+        if (f.name == fieldName) return &f;
+    return nullptr;
+}
+
 const EngineDeclaration* engineDeclaration(const QString& name) {
     auto it = engineDeclarations().find(name);
     return it == engineDeclarations().end() ? nullptr : &it->second;
@@ -402,10 +405,7 @@ QString typeName(FieldType type) {
 const FieldValue* valueOf(const EngineBlock& block, const QString& field, std::initializer_list<FieldType> readable,
                           const char* reader) {
     const EngineDeclaration* engine = engineDeclaration(block.name);
-    const FieldDeclaration* declared = nullptr;
-    if (engine)
-        for (const FieldDeclaration& f : engine->fields)
-            if (f.name == field) declared = &f;
+    const FieldDeclaration* declared = engine ? engine->field(field) : nullptr;
     if (!declared)
         throw DesignError(QStringLiteral("the engine %1 declares no field %2")
                               .arg(block.name.isEmpty() ? QStringLiteral("(none)") : block.name, field)

@@ -111,6 +111,8 @@ struct EngineDeclaration {
     // through refuseLevel. Engines pass the routine that builds their level from the design, so that what is
     // checked is what the engine reads.
     std::function<void(const WindowDesign&)> check = {};
+
+    const FieldDeclaration* field(const QString& name) const; // nullptr when the engine does not declare it
 };
 
 // Engines declare their fields before any design that names them is read.
