@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QSet>
 #include <algorithm>
 
@@ -26,34 +25,6 @@ const std::map<QString, Kind>& kindsByName() {
         {"Menu", Kind::Menu},
     };
     return kinds;
-}
-
-// The fields a design may give for each kind; anything else is an error.
-const QSet<QString>& fieldsOf(Kind kind) {
-    static const QHash<Kind, QSet<QString>> fields = {
-        {Kind::PictureBox,
-         {"Place", "Visible", "Enabled", "TabIndex", "BackColor", "Picture", "AutoSize", "BorderStyle", "DragMode"}},
-        {Kind::Image, {"Place", "Visible", "Enabled", "Picture", "Stretch", "BorderStyle"}},
-        {Kind::Label,
-         {"Place", "Visible", "Enabled", "Caption", "BackColor", "ForeColor", "Font", "Alignment", "BorderStyle",
-          "BackStyle"}},
-        {Kind::CommandButton,
-         {"Place", "Visible", "Enabled", "TabIndex", "Caption", "BackColor", "Picture", "Font", "Opens"}},
-        {Kind::TextBox,
-         {"Place", "Visible", "Enabled", "TabIndex", "Text", "Alignment", "Font", "ForeColor", "BackColor"}},
-        {Kind::Timer, {"Interval", "Enabled"}},
-        {Kind::Line, {"Points", "Visible", "BorderColor", "BorderWidth", "BorderStyle"}},
-        {Kind::Shape,
-         {"Place", "Visible", "Shape", "BackStyle", "BackColor", "FillStyle", "FillColor", "BorderStyle", "BorderColor",
-          "BorderWidth"}},
-        {Kind::OptionButton,
-         {"Place", "Visible", "Enabled", "TabIndex", "Caption", "BackColor", "ForeColor", "Font", "Style"}},
-        {Kind::Frame, {"Place", "Visible", "Enabled", "TabIndex", "Caption", "Font", "BackColor", "ForeColor"}},
-        {Kind::Menu, {"Caption", "Parent", "Opens", "Title"}},
-    };
-    static const QSet<QString> none;
-    auto it = fields.find(kind);
-    return it == fields.end() ? none : *it;
 }
 
 // Defaults that differ from the plain ElementDesign initialisers.
@@ -296,68 +267,90 @@ struct Parser {
             fail("unknown window field: " + key);
     }
 
-    void elementField(WindowDesign& w, ElementDesign& e, const QString& key, const QString& v) const {
-        if (!fieldsOf(e.kind).contains(key))
-            fail(QStringLiteral("unknown field %1 for a %2").arg(key, kindName(e.kind)));
-        if (key == "Place") {
-            const auto n = numbers(v, 4);
-            e.left = n[0], e.top = n[1], e.width = n[2], e.height = n[3];
-        } else if (key == "Points") {
-            const auto n = numbers(v, 4);
-            e.x1 = n[0], e.y1 = n[1], e.x2 = n[2], e.y2 = n[3];
-        } else if (key == "Visible")
-            e.visible = flag(v);
-        else if (key == "Enabled")
-            e.enabled = flag(v);
-        else if (key == "TabIndex")
-            e.tabIndex = number(v);
-        else if (key == "Caption")
-            e.caption = text(v);
-        else if (key == "Text")
-            e.text = text(v);
-        else if (key == "BackColor")
-            e.backColor = color(v);
-        else if (key == "ForeColor")
-            e.foreColor = color(v);
-        else if (key == "FillColor")
-            e.fillColor = color(v);
-        else if (key == "BorderColor")
-            e.borderColor = color(v);
-        else if (key == "Font")
-            e.font = font(v);
-        else if (key == "Picture")
-            e.picture = picture(v);
-        else if (key == "AutoSize")
-            e.autoSize = flag(v);
-        else if (key == "Stretch")
-            e.stretch = flag(v);
-        else if (key == "BorderStyle")
-            e.borderStyle = number(v);
-        else if (key == "DragMode")
-            e.dragMode = number(v);
-        else if (key == "Alignment")
-            e.alignment = number(v);
-        else if (key == "BackStyle")
-            e.backStyle = number(v);
-        else if (key == "FillStyle")
-            e.fillStyle = number(v);
-        else if (key == "Shape")
-            e.shape = number(v);
-        else if (key == "BorderWidth")
-            e.borderWidth = number(v);
-        else if (key == "Style")
-            e.style = number(v);
-        else if (key == "Interval")
-            e.interval = number(v);
-        else if (key == "Parent")
-            e.parent = v;
-        else if (key == "Opens")
-            e.opens = windowName(w, v);
-        else if (key == "Title")
-            e.title = text(v);
-        if (key == "Style" && e.style != 0 && e.style != 1) fail("Style is 0 (standard) or 1 (graphical): " + v);
-    }
+    void elementField(WindowDesign& w, ElementDesign& e, const QString& key, const QString& v) const;
 };
+
+// A field of an element: its name, the kinds that take it, and how its value is read into the element.
+struct ElementField {
+    QString name;
+    std::vector<Kind> kinds;
+    std::function<void(const Parser&, WindowDesign&, ElementDesign&, const QString& value)> read;
+};
+
+// A field read by one of the parser's readers into one member of the element.
+template <class Member, class Value>
+ElementField member(const char* name, std::vector<Kind> kinds, Member ElementDesign::*target,
+                    Value (Parser::*reader)(const QString&) const) {
+    return {QString::fromLatin1(name), std::move(kinds),
+            [target, reader](const Parser& p, WindowDesign&, ElementDesign& e, const QString& v) {
+                e.*target = (p.*reader)(v);
+            }};
+}
+
+// The fields a design may give for an element, each with the kinds that take it; anything else is an error.
+const std::vector<ElementField>& elementFields() {
+    using enum Kind;
+    using E = ElementDesign;
+    using P = Parser;
+    static const std::vector<ElementField> fields = {
+        {"Place",
+         {PictureBox, Image, Label, CommandButton, TextBox, Shape, OptionButton, Frame},
+         [](const Parser& p, WindowDesign&, ElementDesign& e, const QString& v) {
+             const auto n = p.numbers(v, 4);
+             e.left = n[0], e.top = n[1], e.width = n[2], e.height = n[3];
+         }},
+        {"Points",
+         {Line},
+         [](const Parser& p, WindowDesign&, ElementDesign& e, const QString& v) {
+             const auto n = p.numbers(v, 4);
+             e.x1 = n[0], e.y1 = n[1], e.x2 = n[2], e.y2 = n[3];
+         }},
+        member("Visible", {PictureBox, Image, Label, CommandButton, TextBox, Line, Shape, OptionButton, Frame},
+               &E::visible, &P::flag),
+        member("Enabled", {PictureBox, Image, Label, CommandButton, TextBox, Timer, OptionButton, Frame}, &E::enabled,
+               &P::flag),
+        member("TabIndex", {PictureBox, CommandButton, TextBox, OptionButton, Frame}, &E::tabIndex, &P::number),
+        member("Caption", {Label, CommandButton, OptionButton, Frame, Menu}, &E::caption, &P::text),
+        member("Text", {TextBox}, &E::text, &P::text),
+        member("BackColor", {PictureBox, Label, CommandButton, TextBox, Shape, OptionButton, Frame}, &E::backColor,
+               &P::color),
+        member("ForeColor", {Label, TextBox, OptionButton, Frame}, &E::foreColor, &P::color),
+        member("FillColor", {Shape}, &E::fillColor, &P::color),
+        member("BorderColor", {Line, Shape}, &E::borderColor, &P::color),
+        member("Font", {Label, CommandButton, TextBox, OptionButton, Frame}, &E::font, &P::font),
+        member("Picture", {PictureBox, Image, CommandButton}, &E::picture, &P::picture),
+        member("AutoSize", {PictureBox}, &E::autoSize, &P::flag),
+        member("Stretch", {Image}, &E::stretch, &P::flag),
+        member("BorderStyle", {PictureBox, Image, Label, Line, Shape}, &E::borderStyle, &P::number),
+        member("DragMode", {PictureBox}, &E::dragMode, &P::number),
+        member("Alignment", {Label, TextBox}, &E::alignment, &P::number),
+        member("BackStyle", {Label, Shape}, &E::backStyle, &P::number),
+        member("FillStyle", {Shape}, &E::fillStyle, &P::number),
+        member("Shape", {Shape}, &E::shape, &P::number),
+        member("BorderWidth", {Line, Shape}, &E::borderWidth, &P::number),
+        {"Style",
+         {OptionButton},
+         [](const Parser& p, WindowDesign&, ElementDesign& e, const QString& v) {
+             e.style = p.number(v);
+             if (e.style != 0 && e.style != 1) p.fail("Style is 0 (standard) or 1 (graphical): " + v);
+         }},
+        member("Interval", {Timer}, &E::interval, &P::number),
+        {"Parent", {Menu}, [](const Parser&, WindowDesign&, ElementDesign& e, const QString& v) { e.parent = v; }},
+        {"Opens",
+         {CommandButton, Menu},
+         [](const Parser& p, WindowDesign& w, ElementDesign& e, const QString& v) { e.opens = p.windowName(w, v); }},
+        member("Title", {Menu}, &E::title, &P::text),
+    };
+    return fields;
+}
+
+void Parser::elementField(WindowDesign& w, ElementDesign& e, const QString& key, const QString& v) const {
+    const std::vector<ElementField>& fields = elementFields();
+    const auto field = std::find_if(fields.begin(), fields.end(), [&](const ElementField& f) { return f.name == key; });
+    if (field == fields.end() || std::find(field->kinds.begin(), field->kinds.end(), e.kind) == field->kinds.end())
+        fail(QStringLiteral("unknown field %1 for a %2").arg(key, kindName(e.kind)));
+    field->read(*this, w, e, v);
+}
 
 } // namespace
 
