@@ -17,7 +17,7 @@
 #include "app/Application.h"
 #include "games/visual/CirclesWindow.h"
 #include "sound/modPlay.h"
-#include "ui/Design.h"
+#include "ui/DesignStore.h"
 #include "ui/Form.h"
 #include "ui/Widgets.h"
 

@@ -2,6 +2,7 @@
 #include "ui/Form.h"
 
 #include "ui/Clock.h"
+#include "ui/DesignStore.h"
 #include "ui/Units.h"
 #include "ui/Widgets.h"
 

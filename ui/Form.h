@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/Design.h"
+#include "ui/EngineDeclaration.h"
 #include "ui/Picture.h"
 
 #include <QPointer>

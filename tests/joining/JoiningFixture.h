@@ -7,7 +7,7 @@
 #include "app/Application.h"
 #include "games/joining/JoiningWindow.h"
 #include "tests/support/Fixture.h"
-#include "ui/Design.h"
+#include "ui/DesignStore.h"
 #include "ui/Widgets.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "games/memory/BoardLevel.h"
 #include "games/memory/MemoryBoard.h"
 #include "tests/support/Fixture.h"
-#include "ui/Design.h"
+#include "ui/DesignStore.h"
 #include "ui/Widgets.h"
 
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include "app/Application.h"
 #include "games/puzzles/PuzzleWindow.h"
 #include "tests/support/Fixture.h"
-#include "ui/Design.h"
+#include "ui/DesignStore.h"
 #include "ui/Widgets.h"
 
 #include <QTest>

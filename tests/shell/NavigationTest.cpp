@@ -4,6 +4,7 @@
 #include "games/kit/GameButtons.h"
 #include "shell/MenuProyecto.h"
 #include "tests/support/Fixture.h"
+#include "ui/DesignStore.h"
 #include "ui/Widgets.h"
 
 #include <QAction>

@@ -2,6 +2,8 @@
 #include "tests/support/Fixture.h"
 
 #include "designs/EmbeddedDesigns.h"
+#include "ui/DesignReader.h"
+#include "ui/DesignStore.h"
 #include "ui/Units.h"
 #include "ui/Widgets.h"
 

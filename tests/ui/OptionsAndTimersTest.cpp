@@ -3,6 +3,7 @@
 // per window across frames and styles; timers enabled again while they run, and timers whose first tick comes
 // after a delay of its own.
 #include "tests/support/Fixture.h"
+#include "ui/DesignReader.h"
 #include "ui/Units.h"
 #include "ui/Widgets.h"
 

@@ -6,7 +6,7 @@
 #include "games/visual/DifferenceWindow.h"
 #include "games/visual/SortingWindow.h"
 #include "tests/support/Fixture.h"
-#include "ui/Design.h"
+#include "ui/DesignStore.h"
 #include "ui/Widgets.h"
 
 #include <QTest>
