@@ -43,6 +43,11 @@ bool isWindowed(Kind kind) {
            kind == Kind::OptionButton || kind == Kind::Frame;
 }
 
+bool ElementDesign::hasBorder() const {
+    if (kind == Kind::Image || kind == Kind::Label) return borderStyle == 1;
+    return borderStyle != 0;
+}
+
 const ElementDesign* WindowDesign::find(const QString& elementName) const {
     for (const auto& e : elements)
         if (e.name.compare(elementName, Qt::CaseInsensitive) == 0) return &e;

@@ -74,6 +74,11 @@ struct ElementDesign {
     QString parent; // Menu: the menu element this item lies under; empty on the bar
     QString opens;  // Menu, CommandButton: the window a game-menu item or a picture button opens
     QString title;  // Menu: the title literal a game-menu item gives the window it opens
+
+    // The sunken border of an image, a label, a picture box or a text box: an image or a label has one with
+    // BorderStyle 1 only, a picture box or a text box with any BorderStyle but 0. (The BorderStyle of a line or a
+    // shape is the style of its outline.)
+    bool hasBorder() const;
 };
 
 struct WindowDesign {

@@ -133,13 +133,16 @@ void drawRaisedEdge(QPainter& p, const QRect& r) {
     drawEdge(p, r, QPalette::Light, QPalette::Shadow, QPalette::Midlight, QPalette::Dark);
 }
 
+QRect insideBorder(const ElementDesign& d, const QRect& r) {
+    return d.hasBorder() ? r.adjusted(kBorderPixels, kBorderPixels, -kBorderPixels, -kBorderPixels) : r;
+}
+
 void paintGraphical(QPainter& p, const Control& c) {
     const ElementDesign& d = c.design();
     const QRect r = pixelRect(c);
     switch (c.kind()) {
     case Kind::Image: {
-        const bool border = d.borderStyle == 1;
-        const QRect inside = border ? r.adjusted(2, 2, -2, -2) : r;
+        const QRect inside = insideBorder(d, r);
         if (d.stretch) {
             // Drawn from a copy scaled once to the element's size: a picture scaled anew for each part of it that is
             // redrawn would sample its rows with other rounding than when drawn whole, and leave seams.
@@ -150,17 +153,15 @@ void paintGraphical(QPainter& p, const Control& c) {
             p.drawImage(inside.topLeft(), *img);
             p.restore();
         }
-        if (border) drawSunkenEdge(p, r);
+        if (d.hasBorder()) drawSunkenEdge(p, r);
         break;
     }
     case Kind::Label: {
         if (d.backStyle != 0) p.fillRect(r, resolveColor(c.backColor()));
-        const bool border = d.borderStyle == 1;
-        if (border) drawSunkenEdge(p, r);
+        if (d.hasBorder()) drawSunkenEdge(p, r);
         p.setFont(fontOf(c));
         p.setPen(resolveColor(c.foreColor()));
-        const QRect textRect = border ? r.adjusted(2, 2, -2, -2) : r;
-        p.drawText(textRect, textFlags(d.alignment) | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic,
+        p.drawText(insideBorder(d, r), textFlags(d.alignment) | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic,
                    c.caption());
         break;
     }
@@ -370,14 +371,13 @@ PictureBoxWidget::PictureBoxWidget(Control& control, Canvas* canvas)
 void PictureBoxWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), resolveColor(control_.backColor()));
-    const bool border = control_.design().borderStyle != 0;
-    const QRect inside = border ? rect().adjusted(2, 2, -2, -2) : rect();
+    const QRect inside = insideBorder(control_.design(), rect());
     if (const QImage* img = control_.picture().image()) {
         p.setClipRect(inside);
         p.drawImage(inside.topLeft(), *img);
         p.setClipping(false);
     }
-    if (border) drawSunkenEdge(p, rect());
+    if (control_.design().hasBorder()) drawSunkenEdge(p, rect());
 }
 
 void PictureBoxWidget::mousePressEvent(QMouseEvent* e) {
@@ -458,7 +458,7 @@ TextBoxWidget::TextBoxWidget(Control& control, QWidget* parent) : QLineEdit(pare
     setAttribute(Qt::WA_NoMousePropagation);
     setFont(fontOf(control));
     setAlignment(Qt::Alignment(textFlags(control.design().alignment)) | Qt::AlignVCenter);
-    setFrame(control.design().borderStyle != 0);
+    setFrame(control.design().hasBorder());
     Control* c = &control;
     connect(this, &QLineEdit::textEdited, this, [c](const QString& t) { c->setText(t); });
     refresh();

@@ -140,6 +140,10 @@ private:
 void paintGraphical(QPainter& p, const Control& c);
 void drawSunkenEdge(QPainter& p, const QRect& r);
 void drawRaisedEdge(QPainter& p, const QRect& r);
+// The sunken edge of an element that has a border (ElementDesign::hasBorder) is this many pixels wide.
+constexpr int kBorderPixels = 2;
+// The part of `r`, an element's rectangle, that lies inside its border: all of it when the element has none.
+QRect insideBorder(const ElementDesign& d, const QRect& r);
 QRect pixelRect(const Control& c);
 // The client-area pixels that drawing a graphical element may touch.
 QRect paintedRect(const Control& c);
