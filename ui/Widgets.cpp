@@ -407,6 +407,38 @@ void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* e) {
 
 // ---------------------------------------------------------------------------------------------------------------
 
+namespace {
+// The face of a push button, a command button's or a graphical option button's: its back colour, its picture and
+// its caption centred (one pixel down and to the right while it is down; the caption in the platform's disabled
+// colour while it is disabled), the edges `drawEdges` draws around its rectangle, and the focus rectangle.
+template <class Edges>
+void paintPushFace(QPainter& p, const QAbstractButton& b, OleColor back, const QImage* picture, const QColor& caption,
+                   bool down, Edges drawEdges) {
+    const QRect r = b.rect();
+    p.fillRect(r, resolveColor(back));
+    const int shift = down ? 1 : 0;
+    if (picture) {
+        const QPoint at((r.width() - picture->width()) / 2 + shift, (r.height() - picture->height()) / 2 + shift);
+        p.setClipRect(r.adjusted(2, 2, -2, -2));
+        p.drawImage(at, *picture);
+        p.setClipping(false);
+    }
+    if (!b.text().isEmpty()) {
+        p.setFont(b.font());
+        p.setPen(b.isEnabled() ? caption : b.palette().color(QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(r.adjusted(3 + shift, 3 + shift, -3 + shift, -3 + shift),
+                   Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, b.text());
+    }
+    drawEdges(r);
+    if (b.hasFocus()) {
+        QStyleOptionFocusRect opt;
+        opt.initFrom(&b);
+        opt.rect = r.adjusted(4, 4, -4, -4);
+        b.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, &b);
+    }
+}
+} // namespace
+
 ButtonWidget::ButtonWidget(Control& control, QWidget* parent) : QPushButton(parent), control_(control) {
     setAttribute(Qt::WA_NoMousePropagation);
     setFont(fontOf(control));
@@ -419,37 +451,19 @@ ButtonWidget::ButtonWidget(Control& control, QWidget* parent) : QPushButton(pare
 
 void ButtonWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QRect r = rect();
-    p.fillRect(r, resolveColor(control_.backColor()));
     const bool down = isDown();
-    const int shift = down ? 1 : 0;
-    if (const QImage* img = control_.picture().image()) {
-        const QPoint at((r.width() - img->width()) / 2 + shift, (r.height() - img->height()) / 2 + shift);
-        p.setClipRect(r.adjusted(2, 2, -2, -2));
-        p.drawImage(at, *img);
-        p.setClipping(false);
-    }
-    if (!text().isEmpty()) {
-        p.setFont(font());
-        p.setPen(isEnabled() ? palette().color(QPalette::ButtonText)
-                             : palette().color(QPalette::Disabled, QPalette::ButtonText));
-        p.drawText(r.adjusted(3 + shift, 3 + shift, -3 + shift, -3 + shift),
-                   Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
-    }
-    if (down) {
-        p.setPen(palette().color(QPalette::Shadow));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-        p.setPen(palette().color(QPalette::Dark));
-        p.drawRect(r.adjusted(1, 1, -2, -2));
-    } else {
-        drawRaisedEdge(p, r);
-    }
-    if (hasFocus()) {
-        QStyleOptionFocusRect opt;
-        opt.initFrom(this);
-        opt.rect = r.adjusted(4, 4, -4, -4);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, this);
-    }
+    const auto edges = [&](const QRect& r) {
+        if (down) {
+            p.setPen(palette().color(QPalette::Shadow));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            p.setPen(palette().color(QPalette::Dark));
+            p.drawRect(r.adjusted(1, 1, -2, -2));
+        } else {
+            drawRaisedEdge(p, r);
+        }
+    };
+    paintPushFace(p, *this, control_.backColor(), control_.picture().image(), palette().color(QPalette::ButtonText),
+                  down, edges);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -521,22 +535,9 @@ void OptionWidget::paintEvent(QPaintEvent* e) {
     }
     // Graphical style: a push button filled with the back colour, down while it is the selected option.
     QPainter p(this);
-    const QRect r = rect();
-    p.fillRect(r, resolveColor(control_.backColor()));
     const bool down = isChecked() || isDown();
-    const int shift = down ? 1 : 0;
-    p.setFont(font());
-    p.setPen(isEnabled() ? resolveColor(control_.foreColor())
-                         : palette().color(QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(r.adjusted(3 + shift, 3 + shift, -3 + shift, -3 + shift),
-               Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
-    down ? drawSunkenEdge(p, r) : drawRaisedEdge(p, r);
-    if (hasFocus()) {
-        QStyleOptionFocusRect opt;
-        opt.initFrom(this);
-        opt.rect = r.adjusted(4, 4, -4, -4);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, this);
-    }
+    paintPushFace(p, *this, control_.backColor(), nullptr, resolveColor(control_.foreColor()), down,
+                  [&](const QRect& r) { down ? drawSunkenEdge(p, r) : drawRaisedEdge(p, r); });
 }
 
 // ---------------------------------------------------------------------------------------------------------------
