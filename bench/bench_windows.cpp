@@ -19,7 +19,7 @@
 #include "sound/modPlay.h"
 #include "ui/DesignStore.h"
 #include "ui/Form.h"
-#include "ui/Widgets.h"
+#include "ui/FormWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,8 +3,10 @@
 
 #include "ui/Clock.h"
 #include "ui/DesignStore.h"
+#include "ui/ElementPainting.h"
+#include "ui/ElementWidgets.h"
+#include "ui/FormWindow.h"
 #include "ui/Units.h"
-#include "ui/Widgets.h"
 
 #include <QAction>
 #include <QApplication>

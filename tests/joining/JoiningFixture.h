@@ -8,7 +8,8 @@
 #include "games/joining/JoiningWindow.h"
 #include "tests/support/Fixture.h"
 #include "ui/DesignStore.h"
-#include "ui/Widgets.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 
 #include <QDir>
 #include <QTest>

@@ -6,8 +6,9 @@
 #include "app/Application.h"
 #include "tests/support/Fixture.h"
 #include "ui/DesignStore.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 #include "ui/Random.h"
-#include "ui/Widgets.h"
 
 #include <QDir>
 #include <QStringList>

@@ -8,7 +8,8 @@
 #include "games/memory/MemoryBoard.h"
 #include "tests/support/Fixture.h"
 #include "ui/DesignStore.h"
-#include "ui/Widgets.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 
 #include <QStringList>
 #include <QTest>

@@ -6,7 +6,7 @@
 #include "games/patterns/PatternWindow.h"
 #include "tests/support/Fixture.h"
 #include "ui/DesignStore.h"
-#include "ui/Widgets.h"
+#include "ui/FormWindow.h"
 
 #include <QTest>
 #include <QWindow>

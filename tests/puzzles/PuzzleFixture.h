@@ -6,7 +6,8 @@
 #include "games/puzzles/PuzzleWindow.h"
 #include "tests/support/Fixture.h"
 #include "ui/DesignStore.h"
-#include "ui/Widgets.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 
 #include <QTest>
 #include <QWindow>

@@ -5,7 +5,8 @@
 #include "shell/MenuProyecto.h"
 #include "tests/support/Fixture.h"
 #include "ui/DesignStore.h"
-#include "ui/Widgets.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 
 #include <QAction>
 #include <QMenu>

@@ -4,8 +4,9 @@
 #include "designs/EmbeddedDesigns.h"
 #include "ui/DesignReader.h"
 #include "ui/DesignStore.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 #include "ui/Units.h"
-#include "ui/Widgets.h"
 
 #include <QCoreApplication>
 #include <QDir>

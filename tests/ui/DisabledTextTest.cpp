@@ -4,7 +4,7 @@
 #include "app/Application.h"
 #include "tests/support/Fixture.h"
 #include "ui/DesignStore.h"
-#include "ui/Widgets.h"
+#include "ui/FormWindow.h"
 
 #include <QImage>
 #include <QTest>

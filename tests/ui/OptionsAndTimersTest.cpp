@@ -4,8 +4,9 @@
 // after a delay of its own.
 #include "tests/support/Fixture.h"
 #include "ui/DesignReader.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 #include "ui/Units.h"
-#include "ui/Widgets.h"
 
 #include <QRadioButton>
 #include <QTest>

@@ -6,7 +6,7 @@
 #include "app/Application.h"
 #include "tests/support/Fixture.h"
 #include "ui/DesignStore.h"
-#include "ui/Widgets.h"
+#include "ui/FormWindow.h"
 
 #include <QGuiApplication>
 #include <QImage>

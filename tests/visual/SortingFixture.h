@@ -7,7 +7,8 @@
 #include "games/visual/SortingWindow.h"
 #include "tests/support/Fixture.h"
 #include "ui/DesignStore.h"
-#include "ui/Widgets.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 
 #include <QTest>
 #include <QWindow>
