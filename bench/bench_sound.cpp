@@ -16,7 +16,7 @@
 #include "sound/modPlay.h"
 #include "tests/sound/SoundFiles.h"
 #include "ui/Form.h"
-#include "ui/Widgets.h"
+#include "ui/FormWindow.h"
 
 #include <QApplication>
 #include <QDir>

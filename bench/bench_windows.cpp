@@ -17,9 +17,9 @@
 #include "app/Application.h"
 #include "games/visual/CirclesWindow.h"
 #include "sound/modPlay.h"
-#include "ui/Design.h"
+#include "ui/DesignStore.h"
 #include "ui/Form.h"
-#include "ui/Widgets.h"
+#include "ui/FormWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -83,10 +83,8 @@ QStringList gameWindows() {
     static const QStringList shell = {QStringLiteral("MainWindow"), QStringLiteral("PictureButtons"),
                                       QStringLiteral("Information")};
     std::map<QString, QStringList> byEngine;
-    for (const QString& name : ui::embeddedDesignNames()) {
-        const QString engine = ui::declaredEngine(name);
-        if (!engine.isEmpty() && !shell.contains(engine)) byEngine[engine] << name;
-    }
+    for (const auto& [name, engine] : ui::enginesOfDesigns())
+        if (!shell.contains(engine)) byEngine[engine] << name;
     QStringList out;
     for (int i = 0;; ++i) {
         const qsizetype before = out.size();

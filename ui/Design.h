@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Window designs: the fixed data every window is built from, read from the embedded ".form" files.
+// Window designs: the fixed data every window is built from. The reader makes them from a design's text
+// (ui/DesignReader.h); the store holds the program's own (ui/DesignStore.h).
 #pragma once
 
-#include <QByteArray>
+#include "ui/EngineDeclaration.h"
+
 #include <QString>
-#include <QStringList>
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -21,6 +20,7 @@ using OleColor = std::uint32_t;
 enum class Kind { PictureBox, Image, Label, CommandButton, TextBox, Timer, Line, Shape, OptionButton, Frame, Menu };
 
 QString kindName(Kind kind);
+std::optional<Kind> kindNamed(const QString& name); // none for a name that is no kind
 bool isWindowed(Kind kind); // has a native window of its own and lies in front of the graphical kinds
 
 struct FontSpec {
@@ -74,76 +74,11 @@ struct ElementDesign {
     QString parent; // Menu: the menu element this item lies under; empty on the bar
     QString opens;  // Menu, CommandButton: the window a game-menu item or a picture button opens
     QString title;  // Menu: the title literal a game-menu item gives the window it opens
-};
 
-// The level data of a window, read by the engine that runs it. An engine declares the fields it takes; the reader
-// checks every field of an Engine block against that declaration.
-enum class FieldType {
-    Text,     // "quoted text"
-    Sound,    // "File.wav": a bare file name in the Sonido folder
-    Sounds,   // sounds, separated by commas: "Rana.wav", "Pato.wav"
-    Number,   // a whole number
-    Numbers,  // whole numbers, separated by commas: 100, 170, 240
-    Flag,     // True or False
-    Word,     // one of the words the declaration lists
-    Words,    // bare words, separated by commas: Loro, Pajaro, Perro
-    Element,  // the name of an element of this window
-    Elements, // names of elements of this window, separated by commas
-    Places,   // Left Top pairs in twips, separated by commas: 120 4920, 10080 4920
-};
-
-struct FieldDeclaration {
-    QString name;
-    FieldType type = FieldType::Text;
-    bool required = false;
-    QStringList words; // Word: the words allowed
-};
-
-struct WindowDesign;
-
-struct EngineDeclaration {
-    QString name;
-    std::vector<FieldDeclaration> fields;
-    // The elements the engine's code names in every window it runs: a design that lacks one is refused.
-    QStringList elements = {};
-    // What the field types cannot say: that the level data fits together (lists that run in parallel, the elements
-    // it implies). Runs when a design that names the engine is read, after its fields are checked, and refuses
-    // through refuseLevel. Engines pass the routine that builds their level from the design, so that what is
-    // checked is what the engine reads.
-    std::function<void(const WindowDesign&)> check = {};
-};
-
-// Engines declare their fields before any design that names them is read.
-void declareEngine(const EngineDeclaration& declaration);
-const EngineDeclaration* engineDeclaration(const QString& name);
-
-struct FieldValue {
-    FieldType type = FieldType::Text;
-    int line = 0;
-    QString text; // Text, Sound, Word, Element
-    long long number = 0;
-    bool flag = false;
-    QStringList list;               // Words, Elements, Sounds
-    std::vector<long long> numbers; // Numbers
-    std::vector<std::pair<int, int>> places;
-};
-
-// The Engine block of a design: which engine runs the window and the level data it reads.
-struct EngineBlock {
-    QString name; // empty: the design names no engine
-    int line = 0;
-    std::map<QString, FieldValue> fields;
-
-    // Each reader throws DesignError for a field the engine does not declare, or declares with a type that the
-    // reader does not read: a misspelt name is an error, never an absent field.
-    bool has(const QString& field) const;
-    // Each returns the field's value, or `fallback` when the design leaves it out.
-    QString text(const QString& field, const QString& fallback = QString()) const;
-    long long number(const QString& field, long long fallback = 0) const;
-    bool flag(const QString& field, bool fallback = false) const;
-    QStringList list(const QString& field) const;
-    std::vector<long long> numbers(const QString& field) const;
-    std::vector<std::pair<int, int>> places(const QString& field) const;
+    // The sunken border of an image, a label, a picture box or a text box: an image or a label has one with
+    // BorderStyle 1 only, a picture box or a text box with any BorderStyle but 0. (The BorderStyle of a line or a
+    // shape is the style of its outline.)
+    bool hasBorder() const;
 };
 
 struct WindowDesign {
@@ -171,33 +106,5 @@ struct WindowDesign {
 struct DesignError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-// An engine finds that the level data of `design` does not fit together (two lists of unequal length, say): the
-// error names the design's file and the line of `field`, or of the Engine block when the design leaves the field out
-// or none is named.
-[[noreturn]] void refuseLevel(const WindowDesign& design, const QString& what, const QString& field = QString());
-
-// Parses the text of a design. Throws DesignError, naming the line, on any unknown kind or field, a malformed
-// value, a second element of the same name (letter case ignored), an Engine block that breaks its engine's
-// declaration, a level field naming an element the window lacks, a window that lacks an element its engine names,
-// or level data that its engine's check refuses.
-WindowDesign parseDesign(const QString& text, const QString& sourceName = QString());
-
-// The embedded designs: ":/designs/<Name>/<Name>.form" and its pictures beside it. Tests add folders of their
-// own designs, searched after the embedded ones.
-void addDesignRoot(const QString& folder);
-QString designFolder(const QString& windowName);
-// Parsed once, then kept; throws DesignError, also when a chain, menu item or picture button names a window
-// that has no design.
-const WindowDesign& designOf(const QString& windowName);
-bool designExists(const QString& windowName);
-QStringList embeddedDesignNames(); // the program's own designs only
-// The engine a design names, read without parsing the whole design; empty when it names none.
-QString declaredEngine(const QString& windowName);
-// The program's own designs that name `engine`, in name order, from the index of the designs by engine that is
-// embedded with them (read once).
-QStringList designsOfEngine(const QString& engine);
-QString picturePath(const QString& windowName, const PictureRef& ref);    // the picture file beside the design
-QByteArray pictureData(const QString& windowName, const PictureRef& ref); // empty if missing
 
 } // namespace ui

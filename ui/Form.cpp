@@ -2,8 +2,11 @@
 #include "ui/Form.h"
 
 #include "ui/Clock.h"
+#include "ui/DesignStore.h"
+#include "ui/ElementPainting.h"
+#include "ui/ElementWidgets.h"
+#include "ui/FormWindow.h"
 #include "ui/Units.h"
-#include "ui/Widgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,13 +77,7 @@ Control::Control(Form& form, const ElementDesign& d)
         left_ = std::min(d.x1, d.x2), top_ = std::min(d.y1, d.y2);
         width_ = std::abs(d.x2 - d.x1), height_ = std::abs(d.y2 - d.y1);
     }
-    if (d.kind == Kind::Image && !d.stretch && !picture_.isEmpty()) {
-        // Without Stretch the element takes its picture's size, 2 pixels more on each side with a border.
-        const int extra = d.borderStyle == 1 ? 4 : 0;
-        width_ = pixelsToTwips(picture_.size().width() + extra);
-        height_ = pixelsToTwips(picture_.size().height() + extra);
-    }
-    applyAutoSize();
+    fitToPicture();
 }
 
 Control::~Control() {
@@ -120,12 +117,7 @@ void Control::setPicture(const Picture& p) {
     const QRect box(left_, top_, width_, height_);
     picture_ = p;
     if (!samePicture) stretched_.reset();
-    if (kind() == Kind::Image && !design_.stretch && !p.isEmpty()) {
-        const int extra = design_.borderStyle == 1 ? 4 : 0;
-        width_ = pixelsToTwips(p.size().width() + extra);
-        height_ = pixelsToTwips(p.size().height() + extra);
-    }
-    applyAutoSize();
+    fitToPicture();
     if (samePicture && box == QRect(left_, top_, width_, height_)) return; // nothing to draw anew
     changed();
 }
@@ -152,11 +144,12 @@ void Control::restartTimer(int firstMs) {
     if (timer_) timer_->configure(enabled_, interval_, firstMs);
 }
 
-void Control::applyAutoSize() {
-    if (kind() != Kind::PictureBox || !design_.autoSize || picture_.isEmpty()) return;
-    const int extra = design_.borderStyle != 0 ? 4 : 0;
-    width_ = pixelsToTwips(picture_.size().width() + extra);
-    height_ = pixelsToTwips(picture_.size().height() + extra);
+void Control::fitToPicture() {
+    const bool fits = (kind() == Kind::Image && !design_.stretch) || (kind() == Kind::PictureBox && design_.autoSize);
+    if (!fits || picture_.isEmpty()) return;
+    const int border = design_.hasBorder() ? 2 * kBorderPixels : 0;
+    width_ = pixelsToTwips(picture_.size().width() + border);
+    height_ = pixelsToTwips(picture_.size().height() + border);
 }
 
 bool Control::live() const { return owner_ && form_.isCurrentWindow(owner_); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/Design.h"
+#include "ui/EngineDeclaration.h"
 #include "ui/Picture.h"
 
 #include <QPointer>
@@ -99,7 +100,8 @@ private:
     friend class Form;
     friend class FormWindow;
     void changed(); // redraw after a property change
-    void applyAutoSize();
+    // An image without Stretch, and a picture box with AutoSize, take their picture's size and their border.
+    void fitToPicture();
     int toUnit(int twips) const;
     int fromUnit(int v) const;
     void restartTimer(int firstMs = -1);

@@ -14,6 +14,7 @@
 
 #include "games/memory/MemoryBoard.h"
 #include "ui/Design.h"
+#include "ui/EngineDeclaration.h"
 
 namespace memory {
 

@@ -4,7 +4,7 @@
 // chains that run both ways with their buttons shown exactly where they lead somewhere, menu items and picture
 // buttons that are enabled and open a window of the program, and every game window within reach of the menus.
 #include "app/Application.h"
-#include "ui/Design.h"
+#include "ui/DesignStore.h"
 #include "ui/Form.h"
 #include "ui/Picture.h"
 

@@ -3,6 +3,7 @@
 // speaker icons, stacking and sounds. A few rows typed straight from the windows as they are meant to be catch a slip
 // in the source data; the ways in are enabled.
 #include "tests/joining/JoiningFixture.h"
+#include "ui/DesignReader.h"
 
 #include <QRect>
 #include <QSet>

@@ -7,8 +7,9 @@
 #include "app/Application.h"
 #include "games/joining/JoiningWindow.h"
 #include "tests/support/Fixture.h"
-#include "ui/Design.h"
-#include "ui/Widgets.h"
+#include "ui/DesignStore.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 
 #include <QDir>
 #include <QTest>

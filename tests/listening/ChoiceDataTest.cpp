@@ -4,6 +4,7 @@
 // levels as they are meant to be, and the level-data reader refusing data that cannot be played.
 #include "games/listening/ListenChoose.h"
 #include "tests/listening/ListeningFixture.h"
+#include "ui/DesignReader.h"
 
 #include <QRect>
 #include <map>

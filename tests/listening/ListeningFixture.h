@@ -5,9 +5,10 @@
 
 #include "app/Application.h"
 #include "tests/support/Fixture.h"
-#include "ui/Design.h"
+#include "ui/DesignStore.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 #include "ui/Random.h"
-#include "ui/Widgets.h"
 
 #include <QDir>
 #include <QStringList>

@@ -7,7 +7,8 @@
 #include "app/Application.h"
 #include "games/memory/BoardLevel.h"
 #include "tests/memory/BoardFixture.h"
-#include "ui/Design.h"
+#include "ui/DesignReader.h"
+#include "ui/DesignStore.h"
 #include "ui/Form.h"
 
 #include <QImage>

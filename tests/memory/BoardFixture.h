@@ -7,8 +7,9 @@
 #include "games/memory/BoardLevel.h"
 #include "games/memory/MemoryBoard.h"
 #include "tests/support/Fixture.h"
-#include "ui/Design.h"
-#include "ui/Widgets.h"
+#include "ui/DesignStore.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 
 #include <QStringList>
 #include <QTest>

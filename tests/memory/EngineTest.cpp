@@ -406,7 +406,7 @@ TEST_F(Engine, EveryWayIntoTheMemoryGameOpensItsBoard) {
             settle();
             ui::Form& board = forms().byName(e.opens);
             EXPECT_TRUE(board.isShown());
-            EXPECT_EQ(ui::declaredEngine(e.opens), "Memory");
+            EXPECT_TRUE(ui::designsOfEngine("Memory").contains(e.opens));
             if (e.kind == ui::Kind::Menu) {
                 ++items;
                 EXPECT_EQ(board.caption(), e.title + "Aprender  en  Forma  Entretenida ");

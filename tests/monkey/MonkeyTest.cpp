@@ -9,8 +9,9 @@
 //   VOSTREMI_MONKEY_SEED     the seed (default 1); a failure names the seed and the action
 #include "app/Application.h"
 #include "tests/support/Fixture.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 #include "ui/Units.h"
-#include "ui/Widgets.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 #include "app/Application.h"
 #include "games/patterns/PatternWindow.h"
 #include "tests/support/Fixture.h"
-#include "ui/Design.h"
-#include "ui/Widgets.h"
+#include "ui/DesignStore.h"
+#include "ui/FormWindow.h"
 
 #include <QTest>
 #include <QWindow>

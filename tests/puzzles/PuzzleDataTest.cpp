@@ -5,7 +5,8 @@
 // title. A few rows typed straight from the puzzles as they are meant to be catch a slip in the source data.
 #include "tests/puzzles/PuzzleFixture.h"
 
-#include "ui/Design.h"
+#include "ui/DesignReader.h"
+#include "ui/DesignStore.h"
 
 #include <QRect>
 #include <algorithm>

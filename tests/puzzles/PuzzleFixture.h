@@ -5,8 +5,9 @@
 #include "app/Application.h"
 #include "games/puzzles/PuzzleWindow.h"
 #include "tests/support/Fixture.h"
-#include "ui/Design.h"
-#include "ui/Widgets.h"
+#include "ui/DesignStore.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 
 #include <QTest>
 #include <QWindow>

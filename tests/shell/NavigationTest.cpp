@@ -4,7 +4,9 @@
 #include "games/kit/GameButtons.h"
 #include "shell/MenuProyecto.h"
 #include "tests/support/Fixture.h"
-#include "ui/Widgets.h"
+#include "ui/DesignStore.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 
 #include <QAction>
 #include <QMenu>

@@ -3,7 +3,7 @@
 #include "app/Application.h"
 #include "shell/MenuProyecto.h"
 #include "tests/support/Fixture.h"
-#include "ui/Widgets.h"
+#include "ui/FormWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,11 @@
 #include "tests/support/Fixture.h"
 
 #include "designs/EmbeddedDesigns.h"
+#include "ui/DesignReader.h"
+#include "ui/DesignStore.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 #include "ui/Units.h"
-#include "ui/Widgets.h"
 
 #include <QCoreApplication>
 #include <QDir>

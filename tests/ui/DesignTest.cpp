@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The design reader: what it accepts, and every kind of mistake it must refuse.
-#include "ui/Design.h"
+#include "ui/DesignReader.h"
+#include "ui/DesignStore.h"
+#include "ui/EngineDeclaration.h"
 
 #include <QDir>
 #include <QFile>

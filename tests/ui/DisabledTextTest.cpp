@@ -3,8 +3,8 @@
 // grey text stands out from the box's ground by a contrast of at least 4.5:1, measured on the box as drawn.
 #include "app/Application.h"
 #include "tests/support/Fixture.h"
-#include "ui/Design.h"
-#include "ui/Widgets.h"
+#include "ui/DesignStore.h"
+#include "ui/FormWindow.h"
 
 #include <QImage>
 #include <QTest>

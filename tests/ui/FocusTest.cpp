@@ -4,8 +4,9 @@
 // button. Also: an enlarged window shows its BackColor to the edges, its elements where they were.
 #include "app/Application.h"
 #include "tests/support/Fixture.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 #include "ui/Units.h"
-#include "ui/Widgets.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -3,8 +3,10 @@
 // per window across frames and styles; timers enabled again while they run, and timers whose first tick comes
 // after a delay of its own.
 #include "tests/support/Fixture.h"
+#include "ui/DesignReader.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 #include "ui/Units.h"
-#include "ui/Widgets.h"
 
 #include <QRadioButton>
 #include <QTest>

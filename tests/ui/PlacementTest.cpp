@@ -4,7 +4,7 @@
 // the screen. Registered on a small screen and once more at a scale factor of 2.
 #include "app/Application.h"
 #include "tests/support/Fixture.h"
-#include "ui/Widgets.h"
+#include "ui/FormWindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -5,8 +5,8 @@
 // is on the screen), never a fresh rendering, which would draw everything at once.
 #include "app/Application.h"
 #include "tests/support/Fixture.h"
-#include "ui/Design.h"
-#include "ui/Widgets.h"
+#include "ui/DesignStore.h"
+#include "ui/FormWindow.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -2,8 +2,9 @@
 // The window runtime through real widgets on the offscreen platform: life cycle, clicks, drags, timers, pictures,
 // colours and what a sound does to the event loop.
 #include "tests/support/Fixture.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 #include "ui/Units.h"
-#include "ui/Widgets.h"
 
 #include <QRadioButton>
 #include <QTest>

@@ -6,7 +6,7 @@
 #include "games/visual/PaintingWindow.h"
 #include "games/visual/ShapesWindow.h"
 #include "tests/visual/PaintingFixture.h"
-#include "ui/Design.h"
+#include "ui/DesignStore.h"
 
 #include <QAction>
 #include <tuple>

@@ -5,9 +5,10 @@
 
 #include "app/Application.h"
 #include "tests/support/Fixture.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 #include "ui/Random.h"
 #include "ui/Units.h"
-#include "ui/Widgets.h"
 
 #include <QRadioButton>
 #include <QTest>

@@ -6,8 +6,9 @@
 #include "games/visual/DifferenceWindow.h"
 #include "games/visual/SortingWindow.h"
 #include "tests/support/Fixture.h"
-#include "ui/Design.h"
-#include "ui/Widgets.h"
+#include "ui/DesignStore.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 
 #include <QTest>
 #include <QWindow>

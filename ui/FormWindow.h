@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The native side of a loaded window: the top-level window, its client area (which draws the graphical elements
-// and routes their clicks), the windowed elements, and the hand-written automatic drag.
+// The native side of a loaded window: the top-level window with its menu bar, and its client area, which draws the
+// graphical elements, routes their clicks and carries the hand-written automatic drag.
 #pragma once
 
 #include "ui/Form.h"
 
-#include <QGroupBox>
-#include <QLineEdit>
 #include <QMainWindow>
-#include <QPointer>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QWidget>
+#include <optional>
 
 class QMenu;
 
@@ -75,73 +71,5 @@ private:
     std::optional<DragState> drag_;
     QString pressed_; // graphical element under the last press
 };
-
-class PictureBoxWidget : public QWidget {
-public:
-    PictureBoxWidget(Control& control, Canvas* canvas);
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    Control& control_;
-    Canvas* canvas_;
-    Qt::MouseButton pressedButton_ = Qt::NoButton;
-};
-
-class ButtonWidget : public QPushButton {
-public:
-    ButtonWidget(Control& control, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    Control& control_;
-};
-
-class TextBoxWidget : public QLineEdit {
-public:
-    TextBoxWidget(Control& control, QWidget* parent);
-    void refresh();
-
-private:
-    Control& control_;
-};
-
-class OptionWidget : public QRadioButton {
-public:
-    OptionWidget(Control& control, QWidget* parent);
-    void refresh();
-
-protected:
-    void nextCheckState() override;
-    void paintEvent(QPaintEvent* e) override;
-    bool hitButton(const QPoint& pos) const override; // the whole rectangle takes the click
-
-private:
-    Control& control_;
-    bool wasChecked_ = false;
-};
-
-class FrameWidget : public QGroupBox {
-public:
-    FrameWidget(Control& control, QWidget* parent);
-    void refresh();
-
-private:
-    Control& control_;
-};
-
-// Drawing of the graphical kinds on the client area, and the 3D edges shared with the windowed ones.
-void paintGraphical(QPainter& p, const Control& c);
-void drawSunkenEdge(QPainter& p, const QRect& r);
-void drawRaisedEdge(QPainter& p, const QRect& r);
-QRect pixelRect(const Control& c);
-// The client-area pixels that drawing a graphical element may touch.
-QRect paintedRect(const Control& c);
 
 } // namespace ui
