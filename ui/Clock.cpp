@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QTimerEvent>
 
 namespace ui {
@@ -33,25 +32,6 @@ Clock* currentClock = &realClock;
 
 Clock& clock() { return *currentClock; }
 void setClock(Clock* c) { currentClock = c ? c : &realClock; }
-
-void FakeClock::start(TimerCore* timer, int intervalMs, int firstMs) {
-    timers_[timer] = {intervalMs, now_ + firstMs, ++serial_};
-}
-void FakeClock::stop(TimerCore* timer) { timers_.erase(timer); }
-
-void FakeClock::advance(int ms) {
-    now_ += ms;
-    for (auto& [core, entry] : timers_) {
-        if (entry.next > now_) continue;
-        while (entry.next <= now_) entry.next += entry.interval;
-        // Like a real timer, the period is noticed by the event loop, not by whoever moved the clock; and like a
-        // real timer's, it is forgotten if the timer is stopped first.
-        QTimer::singleShot(0, core, [this, timer = core, serial = entry.serial] {
-            auto it = timers_.find(timer);
-            if (it != timers_.end() && it->second.serial == serial) timer->due();
-        });
-    }
-}
 
 TimerCore::TimerCore(std::function<void()> onTick, QObject* parent) : QObject(parent), onTick_(std::move(onTick)) {}
 

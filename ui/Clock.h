@@ -5,13 +5,13 @@
 #include <QBasicTimer>
 #include <QObject>
 #include <functional>
-#include <map>
 
 namespace ui {
 
 class TimerCore;
 
-// The source of time for every window timer. The real clock runs on the event loop; tests install a FakeClock.
+// The source of time for every window timer. The real clock runs on the event loop; tests install one they move by
+// hand (tests/support/FakeClock.h).
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -21,26 +21,8 @@ public:
 };
 
 Clock& clock();
-void setClock(Clock* clock); // nullptr restores the real clock
-
-// A clock moved by hand: advance() makes every period that falls within it due; the event loop notices them at
-// its next pass, as it does the real clock's.
-class FakeClock : public Clock {
-public:
-    void start(TimerCore* timer, int intervalMs, int firstMs) override;
-    void stop(TimerCore* timer) override;
-    void advance(int ms);
-
-private:
-    struct Entry {
-        int interval;
-        long long next;
-        unsigned serial; // which start of the timer this is
-    };
-    std::map<TimerCore*, Entry> timers_;
-    long long now_ = 0;
-    unsigned serial_ = 0;
-};
+// The one way in for the tests' clock: every timer asks clock(). nullptr restores the real clock.
+void setClock(Clock* clock);
 
 // One window timer. A period that falls due while a handler (or a sound) holds the event loop is not counted up:
 // at most one tick waits, posted with low priority so that input queued meanwhile is handled first.

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "sound/modPlay.h"
-#include "ui/Clock.h"
+#include "tests/support/FakeClock.h"
 #include "ui/Form.h"
 
 #include <QFile>
@@ -51,7 +51,7 @@ protected:
 
     QTemporaryDir programFolder;
     FakeSound sound;
-    ui::FakeClock clock;
+    FakeClock clock;
     int quits = 0;
 };
 
