@@ -3,7 +3,7 @@
 // handler of every window is bound to an element of that window's design. Rules over the ways between windows:
 // chains that run both ways with their buttons shown exactly where they lead somewhere, menu items and picture
 // buttons that are enabled and open a window of the program, and every game window within reach of the menus.
-#include "app/Application.h"
+#include "tests/support/ProgramFixture.h"
 #include "ui/DesignStore.h"
 #include "ui/Form.h"
 #include "ui/Picture.h"
@@ -19,10 +19,7 @@
 
 namespace {
 
-class Designs : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { app::initRuntime(); }
-};
+class Designs : public testing_support::ProgramData {};
 
 TEST_F(Designs, EveryDesignReadsAndItsPicturesMatchIt) {
     const QStringList names = ui::embeddedDesignNames();

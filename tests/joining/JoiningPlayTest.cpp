@@ -7,7 +7,6 @@
 #include <random>
 
 using namespace joining_tests;
-using Sounds = std::vector<QString>;
 
 namespace {
 
@@ -26,7 +25,7 @@ TEST_F(JoiningTest, EverySituationOfThePickRule) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
-        joining::JoiningWindow& f = shown(c.window);
+        joining::JoiningWindow& f = shown<joining::JoiningWindow>(c.window);
         const joining::JoiningLevel& l = f.level();
         const joining::Item& a = item(l, c.a);
         const joining::Item& same = item(l, c.same);
@@ -84,7 +83,7 @@ TEST_F(JoiningTest, EveryWindowPlayedToItsEnd) {
     std::mt19937 shuffle(13);
     for (const joining::JoiningLevel& l : joiningWindows()) {
         SCOPED_TRACE(l.window.toStdString());
-        joining::JoiningWindow& f = shown(l.window);
+        joining::JoiningWindow& f = shown<joining::JoiningWindow>(l.window);
         const QString end = spelledInSonido(l.endSound);
         for (int game = 0; game < 2; ++game) {
             std::vector<int> order(l.items.size() / 2); // the pairs, by their item in the left column (top row)
@@ -132,8 +131,8 @@ TEST_F(JoiningTest, EveryWindowPlayedToItsEnd) {
 // The opposites chain: "Avanzar al siguiente" to a level that is open keeps its game and closes this level, which
 // starts fresh when it opens again; "Retroceder al Anterior" leads back.
 TEST_F(JoiningTest, TheOppositesChainKeepsAnOpenLevelAsItWas) {
-    joining::JoiningWindow& two = shown("UnirOpuestos2");
-    joining::JoiningWindow& three = shown("UnirOpuestos3");
+    joining::JoiningWindow& two = shown<joining::JoiningWindow>("UnirOpuestos2");
+    joining::JoiningWindow& three = shown<joining::JoiningWindow>("UnirOpuestos3");
     click(three, "ImgFeliz");
     click(two, "ImgBonito");
     EXPECT_EQ(click(two, "CmdAvanzar"), Sounds{kRestart});
@@ -152,7 +151,7 @@ TEST_F(JoiningTest, TheOppositesChainKeepsAnOpenLevelAsItWas) {
 // Real clicks with the mouse: the corner of a word or card that its speaker icon covers speaks and does not pick;
 // a highlight's margin, the title and the background do nothing; a colour button picks.
 TEST_F(JoiningTest, RealClicksReachWhatLiesInFront) {
-    joining::JoiningWindow& words = shown("UnirElementos");
+    joining::JoiningWindow& words = shown<joining::JoiningWindow>("UnirElementos");
     const QRect gato = ui::pixelRect(words.el("LblGato"));
     const QRect icon = ui::pixelRect(words.el("ImgSonGato"));
     const QPoint corner = (gato & icon).center();
@@ -171,7 +170,7 @@ TEST_F(JoiningTest, RealClicksReachWhatLiesInFront) {
     EXPECT_EQ(heard(), (Sounds{kPick, kJoin}));
     EXPECT_TRUE(words.el("LinGato").visible());
 
-    joining::JoiningWindow& colours = shown("UnirColores");
+    joining::JoiningWindow& colours = shown<joining::JoiningWindow>("UnirColores");
     QTest::mouseClick(colours.el("CmdRojo").widget(), Qt::LeftButton);
     settle();
     EXPECT_EQ(heard(), Sounds{kPick});
@@ -183,7 +182,7 @@ TEST_F(JoiningTest, RealClicksReachWhatLiesInFront) {
     EXPECT_EQ(heard(), (Sounds{kPick, kJoin}));
     EXPECT_TRUE(colours.el("LinRojo").visible());
 
-    joining::JoiningWindow& cards = shown("UnirOpuestos1");
+    joining::JoiningWindow& cards = shown<joining::JoiningWindow>("UnirOpuestos1");
     const QRect gordo = ui::pixelRect(cards.el("ImgGordo"));
     const QRect speaker = ui::pixelRect(cards.el("ImgSonGordo"));
     clickAt(cards, (gordo & speaker).center());

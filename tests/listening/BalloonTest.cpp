@@ -23,7 +23,7 @@ TEST(BalloonStep, RisesByItsStepAndReentersAtTheBottom) {
 
 class Balloons : public Listening {
 protected:
-    BalloonWindow& game() { return open<BalloonWindow>("GlobosConSonidoColores"); }
+    BalloonWindow& game() { return shown<BalloonWindow>("GlobosConSonidoColores"); }
     static std::vector<int> tops(BalloonWindow& w) {
         std::vector<int> out;
         for (const QString& b : w.level().balloons) out.push_back(w.el(b).top());
@@ -82,26 +82,26 @@ TEST_F(Balloons, TenPopsCountUpAndTheLastShowsTheBannerDuringItsSound) {
             sound.during = nullptr;
             EXPECT_EQ(colour, std::vector<ui::OleColor>{kit::kSwitchOn}); // the colour before the click
             click(w, "CmdSonidoColores");
-            EXPECT_EQ(heard(), (QStringList{"clickvolver.wav", "clickvolver.wav"}));
+            EXPECT_EQ(heard(), (Sounds{"ClickVolver.wav", "ClickVolver.wav"}));
             EXPECT_TRUE(w.Sonido);
             EXPECT_EQ(w.el("CmdSonidoColores").backColor(), kit::kSwitchOn);
         }
         QStringList banner;
         for (int i = 0; i < l.count(); ++i) {
             sound.during = [&](const QString& file) {
-                if (w.el("LblGanador").visible()) banner << file.toLower();
+                if (w.el("LblGanador").visible()) banner << file;
             };
             pop(w, i);
             sound.during = nullptr;
             EXPECT_FALSE(w.el(l.balloons[i]).visible());
             EXPECT_EQ(w.el("LblResultado").caption(), QString::number(i + 1));
             QStringList expected;
-            if (names) expected << l.colours[i].toLower();
-            expected << "plop.wav";
-            if (i == 9) expected << "excelente.wav";
+            if (names) expected << spelledInSonido(l.colours[i]);
+            expected << "Plop.wav";
+            if (i == 9) expected << "Excelente.wav";
             EXPECT_EQ(heard(), expected) << i;
         }
-        EXPECT_EQ(banner, QStringList{"excelente.wav"});
+        EXPECT_EQ(banner, Sounds{"Excelente.wav"});
         EXPECT_TRUE(w.el("LblGanador").visible());
         EXPECT_EQ(w.Puntaje, 10);
         // Nothing is left to pop; the timer goes on moving the hidden balloons.
@@ -125,7 +125,7 @@ TEST_F(Balloons, RestartStartsAgainWithTheNamesOffAndItsColourBackBeforeItsClick
     sound.during = [&](const QString&) { colour.push_back(w.el("CmdSonidoColores").backColor()); };
     click(w, "CmdVolver");
     sound.during = nullptr;
-    EXPECT_EQ(heard(), QStringList{"clickvolver.wav"});
+    EXPECT_EQ(heard(), Sounds{"ClickVolver.wav"});
     EXPECT_EQ(colour, std::vector<ui::OleColor>{kit::kSwitchOff});
     EXPECT_FALSE(w.Sonido);
     EXPECT_EQ(w.Puntaje, 0);
@@ -134,12 +134,12 @@ TEST_F(Balloons, RestartStartsAgainWithTheNamesOffAndItsColourBackBeforeItsClick
     EXPECT_EQ(tops(w), startTops(w));
     for (const QString& b : w.level().balloons) EXPECT_TRUE(w.el(b).visible());
     pop(w, 3);
-    EXPECT_EQ(heard(), QStringList{"plop.wav"});
+    EXPECT_EQ(heard(), Sounds{"Plop.wav"});
     EXPECT_EQ(w.el("LblResultado").caption(), "1");
 
     // Closed and opened again: the same start, the timer running from the new opening.
     click(w, "CmdSalir");
-    EXPECT_EQ(heard(), QStringList{"clicksalir.wav"});
+    EXPECT_EQ(heard(), Sounds{"ClickSalir.wav"});
     wait(1000);
     game();
     EXPECT_EQ(tops(w), startTops(w));
@@ -159,7 +159,7 @@ TEST_F(Balloons, WhereTwoBalloonsOverlapTheEarlierInTheTableTakesTheClick) {
     EXPECT_TRUE(blue.visible());
     clickAt(w, QPoint(171, 204));
     EXPECT_FALSE(blue.visible());
-    EXPECT_EQ(heard(), (QStringList{"plop.wav", "plop.wav"}));
+    EXPECT_EQ(heard(), (Sounds{"Plop.wav", "Plop.wav"}));
     EXPECT_EQ(w.el("LblResultado").caption(), "2");
 }
 

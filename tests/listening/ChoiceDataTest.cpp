@@ -13,10 +13,7 @@ using namespace listening_tests;
 
 namespace {
 
-class ChoiceData : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { app::initRuntime(); }
-};
+class ChoiceData : public testing_support::ProgramData {};
 
 using testing_support::element;
 
@@ -40,7 +37,7 @@ TEST_F(ChoiceData, EveryNumberGoesToOnePictureAndEveryMarkLiesHiddenOverItsPictu
         const ui::WindowDesign& d = ui::designOf(name);
         const listening::ChoiceLevel l = listening::choiceLevel(d);
         ASSERT_GT(l.count(), 0);
-        std::map<QString, QString> soundOf; // one sound file per picture, whatever the spelling
+        std::map<QString, QString> soundOf; // one sound file per picture, as the player finds it
         int numbers = 0;
         for (int p = 0; p < l.pictures.size(); ++p) {
             const QString& picture = l.pictures[p];
@@ -53,7 +50,7 @@ TEST_F(ChoiceData, EveryNumberGoesToOnePictureAndEveryMarkLiesHiddenOverItsPictu
             EXPECT_FALSE(accepted.empty());
             numbers += static_cast<int>(accepted.size());
             for (int k : accepted) {
-                const QString file = l.sounds[k - 1].toLower();
+                const QString file = spelledInSonido(l.sounds[k - 1]);
                 EXPECT_EQ(soundOf.emplace(picture, file).first->second, file) << k;
             }
             // The marks: hidden lines in front of every picture, none further than 150 twips from their own.
@@ -148,9 +145,9 @@ TEST_F(ChoiceData, TheLevelsAsGiven) {
          "Identificar Animales por Audición  ",
          23,
          {{"ImgAguila", {1}, "Aguila.wav"},
-          {"ImgCaballo", {3, 21}, "caballo.wav"},
+          {"ImgCaballo", {3, 21}, "Caballo.wav"},
           {"ImgMono", {6}, "Mono2.wav"},
-          {"ImgLoro", {13, 22}, "loro.wav"},
+          {"ImgLoro", {13, 22}, "Loro.wav"},
           {"ImgGaviota", {14, 23}, "Gaviotas.wav"},
           {"ImgPerro", {17}, "ZPerro.wav"},
           {"ImgVaca", {20}, "Vaca.wav"}},
@@ -165,7 +162,7 @@ TEST_F(ChoiceData, TheLevelsAsGiven) {
         EXPECT_EQ(l.count(), r.n);
         for (const Picture& p : r.pictures) {
             EXPECT_EQ(numbersOf(l, p.name), p.numbers) << p.name;
-            for (int k : p.numbers) EXPECT_EQ(l.sounds[k - 1].toLower(), QString(p.sound).toLower()) << k;
+            for (int k : p.numbers) EXPECT_EQ(spelledInSonido(l.sounds[k - 1]), p.sound) << k;
         }
         EXPECT_EQ(d.next, QString::fromLatin1(r.next));
         EXPECT_EQ(d.previous, QString::fromLatin1(r.previous));

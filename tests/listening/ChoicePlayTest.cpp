@@ -14,7 +14,7 @@ namespace {
 
 class Choice : public Listening {
 protected:
-    ListenChooseWindow& level(const QString& name) { return open<ListenChooseWindow>(name); }
+    ListenChooseWindow& level(const QString& name) { return shown<ListenChooseWindow>(name); }
     // The next draw of a window whose draw gives 1 to n comes out as k.
     static void nextDraw(int k, int n) { ui::setNextRandom((k - 0.5) / n); }
     void draw(ListenChooseWindow& w, int k) {
@@ -38,11 +38,6 @@ protected:
         return out;
     }
     static QString none(ListenChooseWindow& w) { return QString(w.level().pictures.size(), '-'); }
-    static QStringList lower(const QStringList& in) {
-        QStringList out;
-        for (const QString& s : in) out << s.toLower();
-        return out;
-    }
 };
 
 TEST_F(Choice, EveryNumberPlaysItsSoundAndOnlyItsPictureAcceptsIt) {
@@ -56,7 +51,7 @@ TEST_F(Choice, EveryNumberPlaysItsSoundAndOnlyItsPictureAcceptsIt) {
         for (int k = 1; k <= l.count(); ++k) {
             SCOPED_TRACE(k);
             draw(w, k);
-            EXPECT_EQ(heard(), lower({"ClickVolver.wav", l.sounds[k - 1]}));
+            EXPECT_EQ(heard(), (Sounds{"ClickVolver.wav", spelledInSonido(l.sounds[k - 1])}));
             EXPECT_EQ(w.NumeroSonido, k);
             EXPECT_EQ(marks(w), none(w)); // the draw cleared what the last number left
             // Every picture in turn: one box or tick, a cross on each of the others, all shown together.
@@ -64,7 +59,7 @@ TEST_F(Choice, EveryNumberPlaysItsSoundAndOnlyItsPictureAcceptsIt) {
             for (int i = 0; i < l.pictures.size(); ++i) {
                 const bool right = l.accepted[k - 1] == l.pictures[i];
                 click(w, l.pictures[i]);
-                EXPECT_EQ(heard(), QStringList{right ? "gups.wav" : "oou.wav"}) << l.pictures[i].toStdString();
+                EXPECT_EQ(heard(), Sounds{right ? "Gups.wav" : "Oou.wav"}) << l.pictures[i].toStdString();
                 expected[i] = right ? 'R' : 'W';
             }
             EXPECT_EQ(marks(w), expected);
@@ -84,7 +79,7 @@ TEST_F(Choice, BeforeAnyDrawEveryPictureIsWrongAndADrawClearsTheMarksBeforeItsSo
         click(w, l.pictures[0]);
         click(w, l.pictures[1]);
         click(w, l.pictures[0]); // again: the same cross, the same sound
-        EXPECT_EQ(heard(), (QStringList{"oou.wav", "oou.wav", "oou.wav"}));
+        EXPECT_EQ(heard(), (Sounds{"Oou.wav", "Oou.wav", "Oou.wav"}));
         EXPECT_EQ(marks(w), "WW" + QString(l.pictures.size() - 2, '-'));
 
         // The first number, its right picture, then a second draw: its click is heard with the marks still up,
@@ -125,22 +120,22 @@ TEST_F(Choice, RestartClearsTheMarksSilentlyAndForgetsTheNumberWhereTheLevelDoes
         click(w, l.pictures[l.pictures[0] == accepting ? 1 : 0]);
         heard();
         click(w, "CmdVolver");
-        EXPECT_EQ(heard(), QStringList{"clickvolver.wav"}); // no new sound is drawn
+        EXPECT_EQ(heard(), Sounds{"ClickVolver.wav"}); // no new sound is drawn
         EXPECT_EQ(marks(w), none(w));
         EXPECT_EQ(w.NumeroSonido, c.keeps ? c.drawn : 0);
         click(w, accepting);
-        EXPECT_EQ(heard(), QStringList{c.keeps ? "gups.wav" : "oou.wav"});
+        EXPECT_EQ(heard(), Sounds{c.keeps ? "Gups.wav" : "Oou.wav"});
 
         // Closed and opened again: the marks as designed, the number as the level keeps it.
         click(w, "CmdSalir");
-        EXPECT_EQ(heard(), QStringList{"clicksalir.wav"});
+        EXPECT_EQ(heard(), Sounds{"ClickSalir.wav"});
         EXPECT_FALSE(w.isLoaded());
         ListenChooseWindow& again = level(c.window);
         EXPECT_EQ(&again, &w);
         EXPECT_EQ(marks(w), none(w));
         EXPECT_EQ(w.NumeroSonido, c.keeps ? c.drawn : 0);
         click(w, accepting);
-        EXPECT_EQ(heard(), QStringList{c.keeps ? "gups.wav" : "oou.wav"});
+        EXPECT_EQ(heard(), Sounds{c.keeps ? "Gups.wav" : "Oou.wav"});
         w.UnloadMe();
     }
 }
@@ -158,9 +153,9 @@ TEST_F(Choice, TheIconsOfTheAnimalsByEarSpeakTheNamesAndChangeNothing) {
         click(w, icon);
         spoken += heard();
     }
-    EXPECT_EQ(spoken, lower(l.names));
-    EXPECT_EQ(spoken.first(), "paguila.wav");
-    EXPECT_EQ(spoken[5], "pchimpance.wav");
+    EXPECT_EQ(spoken, spelledInSonido(l.names));
+    EXPECT_EQ(spoken.first(), "PAguila.wav");
+    EXPECT_EQ(spoken[5], "PChimpance.wav");
     EXPECT_EQ(marks(w), before);
     EXPECT_EQ(w.NumeroSonido, 5);
 }
@@ -176,7 +171,7 @@ TEST_F(Choice, SonidoHasTheFocusAndTheLevelButtonsMoveAlongTheChain) {
     click(second, "CmdRetroceder");
     EXPECT_TRUE(first.isShown());
     EXPECT_FALSE(second.isLoaded());
-    EXPECT_EQ(heard(), (QStringList{"clickvolver.wav", "clickvolver.wav"}));
+    EXPECT_EQ(heard(), (Sounds{"ClickVolver.wav", "ClickVolver.wav"}));
     EXPECT_FALSE(first.hasHandler("CmdRetroceder", ui::Event::Click));
     EXPECT_FALSE(forms().byName("ImagenSegunSonido3").hasHandler("CmdAvanzar", ui::Event::Click));
 }

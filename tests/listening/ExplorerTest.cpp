@@ -13,7 +13,7 @@ namespace {
 
 class Explorer : public Listening {
 protected:
-    SoundExplorer& explorer() { return open<SoundExplorer>("SonidoAnimales"); }
+    SoundExplorer& explorer() { return shown<SoundExplorer>("SonidoAnimales"); }
     // The big pictures shown, by animal index.
     static std::vector<int> bigShown(SoundExplorer& w) {
         std::vector<int> out;
@@ -27,12 +27,10 @@ protected:
     // What each sound of the next click hears about the message: the sound and whether LblMensaje was shown.
     QStringList soundsWithMessage(SoundExplorer& w, const char* element) {
         QStringList out;
-        sound.during = [&](const QString& file) {
-            out << file.toLower() + (w.el("LblMensaje").visible() ? " +message" : "");
-        };
+        sound.during = [&](const QString& file) { out << file + (w.el("LblMensaje").visible() ? " +message" : ""); };
         click(w, element);
         sound.during = nullptr;
-        sound.played.clear();
+        heard();
         return out;
     }
 };
@@ -67,12 +65,12 @@ TEST_F(Explorer, ASmallPictureShowsItsBigPictureAndPlaysItsCryThenItsNameOnceThe
 
     // Another small picture replaces the big one (a small picture the big one leaves uncovered); the message
     // shows after the cry and before the name, the eagle's only after both.
-    EXPECT_EQ(soundsWithMessage(w, "ImgLeon"), (QStringList{"leon3.wav +message", "pleon.wav +message"}));
+    EXPECT_EQ(soundsWithMessage(w, "ImgLeon"), (QStringList{"Leon3.wav +message", "PLeon.wav +message"}));
     EXPECT_EQ(bigShown(w), std::vector<int>{indexOf(w, "ImgLeon")});
     click(w, "ImgLeonGrande");
-    EXPECT_EQ(soundsWithMessage(w, "ImgBuho"), (QStringList{"buho.wav", "pbuho.wav +message"}));
+    EXPECT_EQ(soundsWithMessage(w, "ImgBuho"), (QStringList{"buho.wav", "PBuho.wav +message"}));
     click(w, "ImgBuhoGrande");
-    EXPECT_EQ(soundsWithMessage(w, "ImgAguila"), (QStringList{"aguila.wav", "paguila.wav"}));
+    EXPECT_EQ(soundsWithMessage(w, "ImgAguila"), (QStringList{"Aguila.wav", "PAguila.wav"}));
     EXPECT_TRUE(w.el("LblMensaje").visible());
     EXPECT_EQ(bigShown(w), std::vector<int>{indexOf(w, "ImgAguila")});
 }
@@ -83,7 +81,7 @@ TEST_F(Explorer, EveryAnimalPlaysItsOwnCryAndName) {
     const listening::ExplorerLevel& l = w.level();
     for (int i = 0; i < l.count(); ++i) {
         w.Small_Click(i);
-        EXPECT_EQ(heard(), (QStringList{l.cries[i].toLower(), l.names[i].toLower()})) << i;
+        EXPECT_EQ(heard(), (Sounds{spelledInSonido(l.cries[i]), spelledInSonido(l.names[i])})) << i;
         EXPECT_EQ(bigShown(w), std::vector<int>{i});
         // A click on the big picture, where it lies over the small pictures, puts it and the message away.
         click(w, l.bigPictures[i]);
@@ -101,7 +99,7 @@ TEST_F(Explorer, LabelsAndIconsSpeakTheNameWithTheNamesOffOrOnAndChangeNothing) 
         if (on) click(w, "CmdActivarSonido");
         click(w, "LblMono");
         click(w, "ImgPMono");
-        EXPECT_EQ(heard(), (QStringList{"pchimpance.wav", "pchimpance.wav"}));
+        EXPECT_EQ(heard(), (Sounds{"PChimpance.wav", "PChimpance.wav"}));
         EXPECT_EQ(bigShown(w), std::vector<int>{indexOf(w, "ImgLobo")});
         EXPECT_TRUE(w.el("LblMensaje").visible());
     }
@@ -116,19 +114,19 @@ TEST_F(Explorer, RestartTurnsTheNamesOffBetweenItsClickAndTheReloadAndSoDoesANew
     sound.during = [&](const QString&) { colourDuringClick.push_back(w.el("CmdActivarSonido").backColor()); };
     click(w, "CmdVolver");
     sound.during = nullptr;
-    EXPECT_EQ(heard(), QStringList{"clickvolver.wav"});
+    EXPECT_EQ(heard(), Sounds{"ClickVolver.wav"});
     EXPECT_EQ(colourDuringClick, std::vector<ui::OleColor>{kit::kSwitchOn});
     EXPECT_EQ(w.el("CmdActivarSonido").backColor(), kit::kSwitchOff);
     EXPECT_FALSE(w.SonidoNombres);
     EXPECT_TRUE(bigShown(w).empty());
     EXPECT_FALSE(w.el("LblMensaje").visible());
     click(w, "ImgGato");
-    EXPECT_EQ(heard(), QStringList{"gato.wav"});
+    EXPECT_EQ(heard(), Sounds{"Gato.wav"});
 
     // Closed with the names on and a big picture up, then opened again.
     click(w, "CmdActivarSonido");
     click(w, "CmdSalir");
-    EXPECT_EQ(heard(), QStringList{"clicksalir.wav"});
+    EXPECT_EQ(heard(), Sounds{"ClickSalir.wav"});
     EXPECT_FALSE(w.isLoaded());
     explorer();
     EXPECT_FALSE(w.SonidoNombres);
@@ -165,13 +163,13 @@ TEST_F(Explorer, StackingDecidesWhatAClickReaches) {
     // and over the dog's corner.
     const QRect dog = ui::pixelRect(w.el("ImgPerro"));
     clickAt(w, QPoint(dog.left() + 4, dog.bottom() - 2));
-    EXPECT_EQ(heard(), QStringList{"pperro.wav"});
+    EXPECT_EQ(heard(), Sounds{"PPerro.wav"});
     const QRect icon = ui::pixelRect(w.el("ImgPPerro"));
     clickAt(w, QPoint(icon.left() + 2, icon.top() + 2));
-    EXPECT_EQ(heard(), QStringList{"pperro.wav"});
+    EXPECT_EQ(heard(), Sounds{"PPerro.wav"});
     EXPECT_TRUE(bigShown(w).empty());
     clickAt(w, QPoint(dog.left() + 4, dog.top() + 4));
-    EXPECT_EQ(heard(), QStringList{"zperro.wav"});
+    EXPECT_EQ(heard(), Sounds{"ZPerro.wav"});
     // A shown big picture covers the small pictures beneath it.
     const QRect big = ui::pixelRect(w.el("ImgPerroGrande"));
     const QRect owl = ui::pixelRect(w.el("ImgBuho"));
@@ -180,7 +178,7 @@ TEST_F(Explorer, StackingDecidesWhatAClickReaches) {
     EXPECT_TRUE(heard().isEmpty());
     EXPECT_TRUE(bigShown(w).empty());
     clickAt(w, big.intersected(owl).center());
-    EXPECT_EQ(heard(), QStringList{"buho.wav"});
+    EXPECT_EQ(heard(), Sounds{"buho.wav"});
 }
 
 // Level data that does not fit together is refused when the design is read, naming the line at fault.

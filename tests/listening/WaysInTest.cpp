@@ -10,9 +10,9 @@ using namespace listening_tests;
 namespace {
 
 TEST_F(Listening, APictureButtonOpensItsGameWithTheDesignCaptionAndAMenuItemWithItsTitle) {
-    ui::Form& buttons = open<ui::Form>("MenuVentanaPpalVostremi");
+    ui::Form& buttons = shown("MenuVentanaPpalVostremi");
     click(buttons, "BtnPincharGlobosColores");
-    EXPECT_EQ(heard(), QStringList{"clickpen.wav"});
+    EXPECT_EQ(heard(), Sounds{"ClickPen.wav"});
     ui::Form& balloons = forms().byName("GlobosConSonidoColores");
     EXPECT_TRUE(balloons.isShown());
     EXPECT_EQ(balloons.caption(), "Pinchar Globos (Nombre de los Colores)");

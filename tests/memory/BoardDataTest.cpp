@@ -4,7 +4,6 @@
 // face on its own cover and touching no other, the pair timers, a turn-back order that is a permutation of the faces,
 // a chain within boards of the same size, the letter holders and the pictures of the pairs. A few rows typed
 // straight from the boards as they are meant to be catch a slip in the source data.
-#include "app/Application.h"
 #include "games/memory/BoardLevel.h"
 #include "tests/memory/BoardFixture.h"
 #include "ui/DesignReader.h"
@@ -31,10 +30,7 @@ bool shown(const ui::WindowDesign& design, const char* name) {
     return e && e->visible;
 }
 
-class BoardData : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { app::initRuntime(); }
-};
+class BoardData : public testing_support::ProgramData {};
 
 TEST_F(BoardData, EveryBoardFollowsTheRulesOfABoard) {
     const auto all = boards();

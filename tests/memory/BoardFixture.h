@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Shared by the memory tests: the program's windows with every sound the boards play, real clicks on a board's
-// cells, and the board read back as one letter per card.
+// Shared by the memory tests: real clicks on a board's cells, and the board read back as one letter per card.
 #pragma once
 
-#include "app/Application.h"
 #include "games/memory/BoardLevel.h"
 #include "games/memory/MemoryBoard.h"
-#include "tests/support/Fixture.h"
+#include "tests/support/ProgramFixture.h"
 #include "ui/DesignStore.h"
 #include "ui/ElementPainting.h"
 #include "ui/FormWindow.h"
@@ -24,40 +22,14 @@ inline std::vector<memory::BoardLevel> boards() {
     return out;
 }
 
-class BoardTest : public testing_support::RuntimeTest {
+class BoardTest : public testing_support::ProgramTest {
 protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        app::initRuntime();
-        for (const char* name :
-             {"Gups.wav", "Pingg.wav", "Clic.wav", "MuyBien.wav", "Excelente.wav", "ClickVolver.wav", "ClickSalir.wav"})
-            addSound(name);
-    }
+    memory::MemoryBoard& open(const QString& name) { return shown<memory::MemoryBoard>(name); }
 
-    // Shows the board and forgets the sounds heard so far.
-    memory::MemoryBoard& open(const QString& name) {
-        auto& board = forms().get<memory::MemoryBoard>(name);
-        board.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(board.hWnd()));
-        settle();
-        sound.played.clear();
-        return board;
-    }
-
-    // A real click in the middle of an element's rectangle: it reaches whatever lies in front there.
-    void clickAt(memory::MemoryBoard& board, const QString& element) {
-        ui::FormWindow* w = board.hWnd();
-        const QPoint at = w->canvas()->mapTo(w, ui::pixelRect(board.el(element)).center());
-        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
-        settle();
-    }
-    void clickCard(memory::MemoryBoard& board, int c) { clickAt(board, board.level().cover(c)); }
+    // A real click in the middle of card c's cell: it reaches whatever lies in front there.
+    void clickCard(memory::MemoryBoard& board, int c) { clickAt(board, centreOf(board, board.level().cover(c))); }
     void clickButton(memory::MemoryBoard& board, const char* name) {
         QTest::mouseClick(board.el(name).widget(), Qt::LeftButton);
-        settle();
-    }
-    void wait(int ms) {
-        clock.advance(ms);
         settle();
     }
 
@@ -76,13 +48,6 @@ protected:
         QStringList out;
         for (int t = 1; t <= 2 * board.level().cardCount(); ++t)
             if (board.el(QStringLiteral("Timer%1").arg(t)).enabled()) out << QStringLiteral("Timer%1").arg(t);
-        return out;
-    }
-    // The sounds heard since the last call, without their extension.
-    QStringList heard() {
-        QStringList out;
-        for (const QString& f : sound.played) out << f.chopped(4);
-        sound.played.clear();
         return out;
     }
 };

@@ -35,43 +35,43 @@ struct Scenario {
 
 const Scenario kScenarios[] = {
     {"PairFoundByTheMatchTimerOfTheCardTurnedSecond",
-     {{"1", "Gups", "UCCCCC", " 1", 0, 1, ""},
-      {"2", "Gups", "UUCCCC", " 2", 1, 0, "Timer3"},
+     {{"1", "Gups.wav", "UCCCCC", " 1", 0, 1, ""},
+      {"2", "Gups.wav", "UUCCCC", " 2", 1, 0, "Timer3"},
       {"3", "", "UUCCCC", " 2", 1, 0, "Timer3"}, // ignored while the pair is shown
       {"+799", "", "UUCCCC", " 2", 1, 0, "Timer3"},
-      {"+1", "Pingg", "FFCCCC", " 2", 0, 0, ""},
-      {"3", "Gups", "FFUCCC", " 3", 0, 1, ""}}},
+      {"+1", "Pingg.wav", "FFCCCC", " 2", 0, 0, ""},
+      {"3", "Gups.wav", "FFUCCC", " 3", 0, 1, ""}}},
     {"PairTurnedTheOtherWayRoundUsesTheOtherCardsTimer",
-     {{"2", "Gups", "CUCCCC", " 1", 0, 1, ""},
-      {"1", "Gups", "UUCCCC", " 2", 1, 0, "Timer1"},
-      {"+800", "Pingg", "FFCCCC", " 2", 0, 0, ""}}},
+     {{"2", "Gups.wav", "CUCCCC", " 1", 0, 1, ""},
+      {"1", "Gups.wav", "UUCCCC", " 2", 1, 0, "Timer1"},
+      {"+800", "Pingg.wav", "FFCCCC", " 2", 0, 0, ""}}},
     {"DifferentCardsAreBothTurnedBack",
-     {{"6", "Gups", "CCCCCU", " 1", 0, 1, ""},
-      {"1", "Gups", "UCCCCU", " 2", 1, 0, "Timer2"},
+     {{"6", "Gups.wav", "CCCCCU", " 1", 0, 1, ""},
+      {"1", "Gups.wav", "UCCCCU", " 2", 1, 0, "Timer2"},
       {"4", "", "UCCCCU", " 2", 1, 0, "Timer2"},
       {"+999", "", "UCCCCU", " 2", 1, 0, "Timer2"},
-      {"+1", "Clic", "CCCCCC", " 2", 0, 0, ""},
-      {"6", "Gups", "CCCCCU", " 3", 0, 1, ""}}}, // a first card again
+      {"+1", "Clic.wav", "CCCCCC", " 2", 0, 0, ""},
+      {"6", "Gups.wav", "CCCCCU", " 3", 0, 1, ""}}}, // a first card again
     {"TheFirstCardIsTurnedBackWhereverItComesInTheOrder",
-     {{"4", "Gups", "CCCUCC", " 1", 0, 1, ""},
-      {"5", "Gups", "CCCUUC", " 2", 1, 0, "Timer10"},
-      {"+1000", "Clic", "CCCCCC", " 2", 0, 0, ""}}},
+     {{"4", "Gups.wav", "CCCUCC", " 1", 0, 1, ""},
+      {"5", "Gups.wav", "CCCUUC", " 2", 1, 0, "Timer10"},
+      {"+1000", "Clic.wav", "CCCCCC", " 2", 0, 0, ""}}},
     {"AFaceUpAndAnEmptyCellTakeNoClicks",
-     {{"1", "Gups", "UCCCCC", " 1", 0, 1, ""},
+     {{"1", "Gups.wav", "UCCCCC", " 1", 0, 1, ""},
       {"1", "", "UCCCCC", " 1", 0, 1, ""},
-      {"2", "Gups", "UUCCCC", " 2", 1, 0, "Timer3"},
-      {"+800", "Pingg", "FFCCCC", " 2", 0, 0, ""},
+      {"2", "Gups.wav", "UUCCCC", " 2", 1, 0, "Timer3"},
+      {"+800", "Pingg.wav", "FFCCCC", " 2", 0, 0, ""},
       {"1", "", "FFCCCC", " 2", 0, 0, ""}}},
     {"TheLastPairEndsTheBoard",
-     {{"1", "Gups", "UCCCCC", " 1", 0, 1, ""},
-      {"2", "Gups", "UUCCCC", " 2", 1, 0, "Timer3"},
-      {"+800", "Pingg", "FFCCCC", " 2", 0, 0, ""},
-      {"4", "Gups", "FFCUCC", " 3", 0, 1, ""},
-      {"3", "Gups", "FFUUCC", " 4", 1, 0, "Timer5"},
-      {"+800", "Pingg", "FFFFCC", " 4", 0, 0, ""},
-      {"5", "Gups", "FFFFUC", " 5", 0, 1, ""},
-      {"6", "Gups", "FFFFUU", " 6", 1, 0, "Timer11"},
-      {"+800", "Pingg MuyBien", "FFFFFF", " 6", 0, 0, "", true},
+     {{"1", "Gups.wav", "UCCCCC", " 1", 0, 1, ""},
+      {"2", "Gups.wav", "UUCCCC", " 2", 1, 0, "Timer3"},
+      {"+800", "Pingg.wav", "FFCCCC", " 2", 0, 0, ""},
+      {"4", "Gups.wav", "FFCUCC", " 3", 0, 1, ""},
+      {"3", "Gups.wav", "FFUUCC", " 4", 1, 0, "Timer5"},
+      {"+800", "Pingg.wav", "FFFFCC", " 4", 0, 0, ""},
+      {"5", "Gups.wav", "FFFFUC", " 5", 0, 1, ""},
+      {"6", "Gups.wav", "FFFFUU", " 6", 1, 0, "Timer11"},
+      {"+800", "Pingg.wav MuyBien.wav", "FFFFFF", " 6", 0, 0, "", true},
       {"6", "", "FFFFFF", " 6", 0, 0, "", true},
       {"+5000", "", "FFFFFF", " 6", 0, 0, "", true}}},
 };
@@ -81,7 +81,7 @@ void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
 class Transitions : public BoardTest, public ::testing::WithParamInterface<Scenario> {};
 
 TEST_P(Transitions, FollowTheEngine) {
-    MemoryBoard& board = open("MemoriceAnimales1al3");
+    MemoryBoard& board = shown<MemoryBoard>("MemoriceAnimales1al3");
     for (const Step& step : GetParam().steps) {
         SCOPED_TRACE(step.action);
         const QString action = QString::fromLatin1(step.action);
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Memory, Transitions, ::testing::ValuesIn(kScenarios),
 class Engine : public BoardTest {};
 
 TEST_F(Engine, ALoadShowsAFreshBoard) {
-    MemoryBoard& board = open("MemoriceAnimales1al3");
+    MemoryBoard& board = shown<MemoryBoard>("MemoriceAnimales1al3");
     EXPECT_EQ(cards(board), "CCCCCC");
     EXPECT_EQ(board.el("TxtCantidad").text(), "0");
     EXPECT_FALSE(board.el("LblMje").visible());
@@ -116,7 +116,7 @@ TEST_F(Engine, ALoadShowsAFreshBoard) {
 }
 
 TEST_F(Engine, TheTurnBackCoversOnlyTheFirstFaceUpInTheBoardsOrder) {
-    MemoryBoard& board = open("MemoriceAnimales1al3");
+    MemoryBoard& board = shown<MemoryBoard>("MemoriceAnimales1al3");
     // Order Perro1, Perro2, Loro1, Loro2, Pajaro1, Pajaro2: of Loro1, Perro2 and Pajaro2, Perro2 comes first.
     for (const char* face : {"ImgLoro1", "ImgPerro2", "ImgPajaro2"}) board.el(face).setVisible(true);
     for (const char* cover : {"PicTapaLoro1", "PicTapaPerro2", "PicTapaPajaro2"}) board.el(cover).setVisible(false);
@@ -134,7 +134,7 @@ TEST_F(Engine, TheTurnBackCoversOnlyTheFirstFaceUpInTheBoardsOrder) {
 TEST_F(Engine, RestartStopsAPendingPairTimerOnEveryBoard) {
     for (const memory::BoardLevel& level : memory_tests::boards()) {
         SCOPED_TRACE(level.window.toStdString());
-        MemoryBoard& board = open(level.window);
+        MemoryBoard& board = shown<MemoryBoard>(level.window);
         const QString fresh(level.cardCount(), 'C');
         for (int second : {2, 3}) { // card 2 pairs with card 1, card 3 does not
             clickCard(board, 1);
@@ -142,7 +142,7 @@ TEST_F(Engine, RestartStopsAPendingPairTimerOnEveryBoard) {
             ASSERT_EQ(running(board).size(), 1);
             EXPECT_EQ(running(board).front(), second == 2 ? level.matchTimer(2) : level.mismatchTimer(3));
             clickButton(board, "CmdVolver");
-            EXPECT_EQ(heard().join(' '), "Gups Gups ClickVolver");
+            EXPECT_EQ(heard().join(' '), "Gups.wav Gups.wav ClickVolver.wav");
             EXPECT_EQ(cards(board), fresh);
             EXPECT_EQ(board.el("TxtCantidad").text(), "0");
             EXPECT_EQ(board.Parar, 0);
@@ -157,7 +157,7 @@ TEST_F(Engine, RestartStopsAPendingPairTimerOnEveryBoard) {
 }
 
 TEST_F(Engine, RestartWithOneCardUpOrAfterTheEnd) {
-    MemoryBoard& board = open("MemoriceAnimales1al3");
+    MemoryBoard& board = shown<MemoryBoard>("MemoriceAnimales1al3");
     clickCard(board, 5);
     clickButton(board, "CmdVolver");
     EXPECT_EQ(cards(board), "CCCCCC");
@@ -173,22 +173,22 @@ TEST_F(Engine, RestartWithOneCardUpOrAfterTheEnd) {
     ASSERT_TRUE(board.el("LblMje").visible());
     heard();
     clickButton(board, "CmdVolver");
-    EXPECT_EQ(heard().join(' '), "ClickVolver");
+    EXPECT_EQ(heard().join(' '), "ClickVolver.wav");
     EXPECT_FALSE(board.el("LblMje").visible());
     EXPECT_EQ(cards(board), "CCCCCC");
     EXPECT_EQ(board.el("TxtCantidad").text(), "0");
 }
 
 TEST_F(Engine, ClosingWhileAPairIsShownLeavesNoLateSound) {
-    MemoryBoard& board = open("MemoriceAnimales1al3");
+    MemoryBoard& board = shown<MemoryBoard>("MemoriceAnimales1al3");
     clickCard(board, 1);
     clickCard(board, 2);
     clickButton(board, "CmdSalir");
     EXPECT_FALSE(board.isLoaded());
     EXPECT_EQ(board.Parar, 1); // the variables live on; the load routine resets them
     wait(5000);
-    EXPECT_EQ(heard().join(' '), "Gups Gups ClickSalir");
-    open("MemoriceAnimales1al3");
+    EXPECT_EQ(heard().join(' '), "Gups.wav Gups.wav ClickSalir.wav");
+    shown<MemoryBoard>("MemoriceAnimales1al3");
     EXPECT_EQ(board.Parar, 0);
     EXPECT_EQ(cards(board), "CCCCCC");
     wait(5000);
@@ -199,8 +199,8 @@ TEST_F(Engine, ClosingWhileAPairIsShownLeavesNoLateSound) {
 // not change are not drawn again meanwhile.
 TEST_F(Engine, WithManyBoardsOpenAFaceIsOnScreenBeforeItsSoundAndOnlyItsBoardIsDrawn) {
     const QStringList names = ui::designsOfEngine(QStringLiteral("Memory")).mid(0, 12);
-    for (const QString& name : names) open(name);
-    MemoryBoard& board = open(names[5]); // from the middle of the stack to the front
+    for (const QString& name : names) shown<MemoryBoard>(name);
+    MemoryBoard& board = shown<MemoryBoard>(names[5]); // from the middle of the stack to the front
     ui::FormWindow* w = board.hWnd();
     const QRect card(w->canvas()->mapTo(w, QPoint()) + ui::pixelRect(board.el(board.level().face(1))).topLeft(),
                      ui::pixelRect(board.el(board.level().face(1))).size());
@@ -226,7 +226,7 @@ TEST_F(Engine, WithManyBoardsOpenAFaceIsOnScreenBeforeItsSoundAndOnlyItsBoardIsD
     clickCard(board, 1);
     QCoreApplication::instance()->removeEventFilter(&elsewhere);
     sound.during = nullptr;
-    EXPECT_EQ(heard(), QStringList{"Gups"});
+    EXPECT_EQ(heard(), Sounds{"Gups.wav"});
     EXPECT_EQ(cards(board).left(2), "UC");
     EXPECT_FALSE(during == covered) << "the cover was still on screen while the sound played";
     EXPECT_TRUE(during == onScreen()) << "the face was not on screen while the sound played";
@@ -243,10 +243,10 @@ TEST_F(Engine, TapsQueuedWhileTheBoardClosesAreDropped) {
     };
     for (const Case& c : {Case{"CmdAvanzar", "PicTapaLoro1"}, Case{"CmdSalir", "PicTapaPerro2"},
                           Case{"CmdAvanzar", "CmdVolver"}, Case{"CmdSalir", "LblTitulo"}}) {
-        MemoryBoard& board = open("MemoriceAnimales1al3");
+        MemoryBoard& board = shown<MemoryBoard>("MemoriceAnimales1al3");
         ui::FormWindow* w = board.hWnd();
         QWindow* handle = w->windowHandle();
-        const QPoint at = w->canvas()->mapTo(w, ui::pixelRect(board.el(c.tapped)).center());
+        const QPoint at = inWindow(board, centreOf(board, c.tapped));
         bool tapped = false;
         sound.during = [&](const QString&) {
             if (std::exchange(tapped, true)) return;
@@ -274,7 +274,7 @@ TEST_F(Engine, TapsQueuedWhileTheBoardClosesAreDropped) {
 TEST_F(Engine, EveryBoardFailsAndFindsItsPairsOnItsOwnPeriodsAndEnds) {
     for (const memory::BoardLevel& level : memory_tests::boards()) {
         SCOPED_TRACE(level.window.toStdString());
-        MemoryBoard& board = open(level.window);
+        MemoryBoard& board = shown<MemoryBoard>(level.window);
         const int n = level.cardCount();
         const ui::WindowDesign& design = board.design();
         auto period = [&](const QString& timer) { return design.find(timer)->interval; };
@@ -291,14 +291,14 @@ TEST_F(Engine, EveryBoardFailsAndFindsItsPairsOnItsOwnPeriodsAndEnds) {
             clickCard(board, second);
             EXPECT_EQ(running(board), QStringList{level.mismatchTimer(second)});
             wait(ms - 1);
-            EXPECT_EQ(heard().join(' '), "Gups Gups") << second;
+            EXPECT_EQ(heard().join(' '), "Gups.wav Gups.wav") << second;
             wait(1);
-            EXPECT_EQ(heard().join(' '), "Clic") << second;
+            EXPECT_EQ(heard().join(' '), "Clic.wav") << second;
             EXPECT_EQ(cards(board), fresh);
             EXPECT_EQ(board.Parar, 0);
         }
         clickButton(board, "CmdVolver");
-        EXPECT_EQ(heard().join(' '), "ClickVolver");
+        EXPECT_EQ(heard().join(' '), "ClickVolver.wav");
 
         for (int c = 1; c < n; c += 2) {
             clickCard(board, c);
@@ -308,8 +308,9 @@ TEST_F(Engine, EveryBoardFailsAndFindsItsPairsOnItsOwnPeriodsAndEnds) {
             EXPECT_EQ(cards(board).mid(c - 1, 2), "UU") << c;
             wait(1);
             EXPECT_EQ(cards(board).mid(c - 1, 2), "FF") << c;
-            const QString end = c + 1 == n ? QStringLiteral(" ") + level.endSound.chopped(4) : QString();
-            EXPECT_EQ(heard().join(' '), "Gups Gups Pingg" + end) << c;
+            Sounds expected{"Gups.wav", "Gups.wav", "Pingg.wav"};
+            if (c + 1 == n) expected << testing_support::spelledInSonido(level.endSound);
+            EXPECT_EQ(heard(), expected) << c;
         }
         EXPECT_EQ(cards(board), QString(n, 'F'));
         EXPECT_EQ(board.el("TxtCantidad").text(), QStringLiteral(" %1").arg(n));
@@ -331,23 +332,23 @@ TEST_F(Engine, TheCardTurnedSecondDecidesThePeriod) {
         const char* sound;
     };
     const Turn turns[] = {
-        {"MemoriceFrutas1al12", 5, 23, 600, "Clic"},   // an apple, then a kiwi
-        {"MemoriceFrutas1al12", 23, 5, 800, "Clic"},   // a kiwi, then an apple
-        {"MemoriceFrutas1al12", 21, 22, 800, "Pingg"}, // the peaches
-        {"MemoriceFrutas1al12", 2, 1, 600, "Pingg"},   // the strawberries
-        {"MemoriceNumeros1al12", 3, 24, 600, "Clic"},    {"MemoriceNumeros1al12", 24, 23, 800, "Pingg"},
-        {"MemoriceNumeros1al10", 1, 3, 1000, "Clic"},    {"MemoriceNumeros1al10", 4, 3, 1000, "Pingg"},
-        {"MemoriceTransportes1al4", 1, 7, 800, "Clic"},  {"MemoriceTransportes1al4", 7, 1, 1000, "Clic"},
-        {"MemoriceTransportes1al4", 8, 7, 500, "Pingg"}, {"MemoriceTransportes1al6", 3, 4, 1000, "Pingg"},
-        {"MemoriceAnimales1al6", 1, 3, 800, "Clic"},
+        {"MemoriceFrutas1al12", 5, 23, 600, "Clic.wav"},   // an apple, then a kiwi
+        {"MemoriceFrutas1al12", 23, 5, 800, "Clic.wav"},   // a kiwi, then an apple
+        {"MemoriceFrutas1al12", 21, 22, 800, "Pingg.wav"}, // the peaches
+        {"MemoriceFrutas1al12", 2, 1, 600, "Pingg.wav"},   // the strawberries
+        {"MemoriceNumeros1al12", 3, 24, 600, "Clic.wav"},    {"MemoriceNumeros1al12", 24, 23, 800, "Pingg.wav"},
+        {"MemoriceNumeros1al10", 1, 3, 1000, "Clic.wav"},    {"MemoriceNumeros1al10", 4, 3, 1000, "Pingg.wav"},
+        {"MemoriceTransportes1al4", 1, 7, 800, "Clic.wav"},  {"MemoriceTransportes1al4", 7, 1, 1000, "Clic.wav"},
+        {"MemoriceTransportes1al4", 8, 7, 500, "Pingg.wav"}, {"MemoriceTransportes1al6", 3, 4, 1000, "Pingg.wav"},
+        {"MemoriceAnimales1al6", 1, 3, 800, "Clic.wav"},
     };
     for (const Turn& t : turns) {
         SCOPED_TRACE(std::string(t.window) + " " + std::to_string(t.first) + " then " + std::to_string(t.second));
-        MemoryBoard& board = open(t.window);
+        MemoryBoard& board = shown<MemoryBoard>(t.window);
         clickCard(board, t.first);
         clickCard(board, t.second);
         wait(t.ms - 1);
-        EXPECT_EQ(heard().join(' '), "Gups Gups");
+        EXPECT_EQ(heard().join(' '), "Gups.wav Gups.wav");
         wait(1);
         EXPECT_EQ(heard().join(' '), t.sound);
         EXPECT_EQ(board.Parar, 0);
@@ -358,14 +359,14 @@ TEST_F(Engine, TheCardTurnedSecondDecidesThePeriod) {
 // On the large boards the click on card 2 that completes its pair also checks the end: when that pair is the last,
 // the end comes at once, with both faces up, and again when its match timer removes them.
 TEST_F(Engine, CardTwoCompletingTheLastPairOfALargeBoardEndsItTwice) {
-    MemoryBoard& board = open("MemoriceAnimales1al8");
+    MemoryBoard& board = shown<MemoryBoard>("MemoriceAnimales1al8");
     const int n = board.level().cardCount();
     clickCard(board, 1);
     clickCard(board, 2); // not the last pair: the early check finds covers left
-    EXPECT_EQ(heard().join(' '), "Gups Gups");
+    EXPECT_EQ(heard().join(' '), "Gups.wav Gups.wav");
     EXPECT_FALSE(board.el("LblMje").visible());
     wait(600);
-    EXPECT_EQ(heard().join(' '), "Pingg");
+    EXPECT_EQ(heard().join(' '), "Pingg.wav");
 
     for (bool cardTwoSecond : {true, false}) {
         SCOPED_TRACE(cardTwoSecond);
@@ -378,13 +379,13 @@ TEST_F(Engine, CardTwoCompletingTheLastPairOfALargeBoardEndsItTwice) {
         heard();
         clickCard(board, cardTwoSecond ? 1 : 2);
         clickCard(board, cardTwoSecond ? 2 : 1);
-        EXPECT_EQ(heard().join(' '), cardTwoSecond ? "Gups Gups Excelente" : "Gups Gups");
+        EXPECT_EQ(heard().join(' '), cardTwoSecond ? "Gups.wav Gups.wav Excelente.wav" : "Gups.wav Gups.wav");
         EXPECT_EQ(board.el("LblMje").visible(), cardTwoSecond);
         EXPECT_EQ(cards(board), "UU" + QString(n - 2, 'F'));
         EXPECT_EQ(board.Cuenta, 0);
         EXPECT_EQ(board.Parar, 1);
         wait(600);
-        EXPECT_EQ(heard().join(' '), "Pingg Excelente");
+        EXPECT_EQ(heard().join(' '), "Pingg.wav Excelente.wav");
         EXPECT_TRUE(board.el("LblMje").visible());
         EXPECT_EQ(cards(board), QString(n, 'F'));
         EXPECT_EQ(board.el("TxtCantidad").text(), QStringLiteral(" %1").arg(n));
@@ -447,7 +448,7 @@ protected:
 };
 
 TEST_P(LetterCase, SwitchesEveryFaceToSmallLettersAtAnyMomentAndALoadBringsTheCapitalsBack) {
-    MemoryBoard& board = open(GetParam());
+    MemoryBoard& board = shown<MemoryBoard>(GetParam());
     const int n = board.level().cardCount();
     EXPECT_EQ(letters(board), QString(n, 'M'));
     EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOff);
@@ -456,7 +457,7 @@ TEST_P(LetterCase, SwitchesEveryFaceToSmallLettersAtAnyMomentAndALoadBringsTheCa
     clickCard(board, 1);
     heard();
     clickButton(board, "CmdCambiarMinus");
-    EXPECT_EQ(heard().join(' '), "ClickVolver");
+    EXPECT_EQ(heard().join(' '), "ClickVolver.wav");
     EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOn);
     EXPECT_EQ(letters(board), QString(n, 'm'));
     EXPECT_EQ(cards(board), rest(board, "U", 'C'));
@@ -467,19 +468,19 @@ TEST_P(LetterCase, SwitchesEveryFaceToSmallLettersAtAnyMomentAndALoadBringsTheCa
     clickCard(board, 2);
     heard();
     clickButton(board, "CmdCambiarMinus");
-    EXPECT_EQ(heard().join(' '), "ClickVolver");
+    EXPECT_EQ(heard().join(' '), "ClickVolver.wav");
     EXPECT_EQ(letters(board), QString(n, 'm'));
     EXPECT_EQ(cards(board), rest(board, "UU", 'C'));
     EXPECT_EQ(board.el("TxtCantidad").text(), " 2");
     EXPECT_EQ(board.Parar, 1);
     EXPECT_EQ(running(board).join(' '), "Timer3");
     wait(board.design().find("Timer3")->interval);
-    EXPECT_EQ(heard().join(' '), "Pingg");
+    EXPECT_EQ(heard().join(' '), "Pingg.wav");
     EXPECT_EQ(cards(board), rest(board, "FF", 'C'));
 
     clickCard(board, 4);
     clickCard(board, 3);
-    EXPECT_EQ(heard().join(' '), "Gups Gups");
+    EXPECT_EQ(heard().join(' '), "Gups.wav Gups.wav");
     EXPECT_EQ(running(board).join(' '), "Timer5");
 
     clickButton(board, "CmdVolver");
@@ -490,7 +491,7 @@ TEST_P(LetterCase, SwitchesEveryFaceToSmallLettersAtAnyMomentAndALoadBringsTheCa
 }
 
 TEST_P(LetterCase, AfterTheEndOnlyTheButtonChangesVisibly) {
-    MemoryBoard& board = open(GetParam());
+    MemoryBoard& board = shown<MemoryBoard>(GetParam());
     const int n = board.level().cardCount();
     for (int c = 1; c <= n; ++c) {
         clickCard(board, c);
@@ -513,7 +514,7 @@ INSTANTIATE_TEST_SUITE_P(Memory, LetterCase,
 TEST_F(Engine, TheFourPairVowelsOpenWithCapitalsAndTheirUnstretchedFaceKeepsItsSize) {
     const ui::WindowDesign& design = ui::designOf("MemoriceVocales1al4");
     EXPECT_EQ(design.find("ImgA1")->picture->file, design.find("ImgAMin")->picture->file);
-    MemoryBoard& board = open("MemoriceVocales1al4");
+    MemoryBoard& board = shown<MemoryBoard>("MemoriceVocales1al4");
     for (const char* face : {"ImgA1", "ImgE2", "ImgI2", "ImgO1"})
         EXPECT_EQ(board.el(face).picture(), board.el(QString(face).chopped(1) + "May").picture()) << face;
     auto size = [&] { return QSize(board.el("ImgI2").widthTwips(), board.el("ImgI2").heightTwips()); };
@@ -530,12 +531,12 @@ TEST_F(Engine, TheFourPairVowelsOpenWithCapitalsAndTheirUnstretchedFaceKeepsItsS
 // click, which no child can reach, only plays and recolours.
 TEST_F(Engine, AHiddenSwitchIsPaintedOffByEveryLoad) {
     EXPECT_EQ(ui::designOf("MemoriceFrutas1al5").find("CmdCambiarMinus")->backColor, kit::kSwitchOn);
-    MemoryBoard& board = open("MemoriceFrutas1al5");
+    MemoryBoard& board = shown<MemoryBoard>("MemoriceFrutas1al5");
     EXPECT_FALSE(board.el("CmdCambiarMinus").visible());
     EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOff);
     const ui::Picture before = board.el("ImgA1").picture();
     board.dispatch("CmdCambiarMinus", ui::Event::Click);
-    EXPECT_EQ(heard().join(' '), "ClickVolver");
+    EXPECT_EQ(heard().join(' '), "ClickVolver.wav");
     EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOn);
     EXPECT_FALSE(board.el("CmdCambiarMinus").visible());
     EXPECT_EQ(board.el("ImgA1").picture(), before);
@@ -561,7 +562,7 @@ protected:
 };
 
 TEST_F(Departures, CardTwoCompletingTheLastPairEndsTheBoardBeforeAndAfterItsMatchTimer) {
-    MemoryBoard& board = open("PruebaMemorice");
+    MemoryBoard& board = shown<MemoryBoard>("PruebaMemorice");
     clickCard(board, 1);
     clickCard(board, 2); // early check: the Piña covers are still there
     EXPECT_FALSE(board.el("LblMje").visible());
@@ -569,7 +570,7 @@ TEST_F(Departures, CardTwoCompletingTheLastPairEndsTheBoardBeforeAndAfterItsMatc
     clickCard(board, 3);
     clickCard(board, 4);
     wait(600);
-    EXPECT_EQ(heard().join(' '), "Gups Gups Pingg Gups Gups Pingg Excelente");
+    EXPECT_EQ(heard().join(' '), "Gups.wav Gups.wav Pingg.wav Gups.wav Gups.wav Pingg.wav Excelente.wav");
     EXPECT_EQ(cards(board), "FFFF");
 
     clickButton(board, "CmdVolver");
@@ -578,31 +579,31 @@ TEST_F(Departures, CardTwoCompletingTheLastPairEndsTheBoardBeforeAndAfterItsMatc
     heard();
     clickCard(board, 1);
     clickCard(board, 2);
-    EXPECT_EQ(heard().join(' '), "Gups Gups Excelente");
+    EXPECT_EQ(heard().join(' '), "Gups.wav Gups.wav Excelente.wav");
     EXPECT_TRUE(board.el("LblMje").visible());
     EXPECT_EQ(cards(board), "UUFF");
     EXPECT_EQ(board.Cuenta, 0);
     wait(600);
-    EXPECT_EQ(heard().join(' '), "Pingg Excelente");
+    EXPECT_EQ(heard().join(' '), "Pingg.wav Excelente.wav");
     EXPECT_EQ(cards(board), "FFFF");
 }
 
 TEST_F(Departures, OnlyCardTwoChecksEarly) {
-    MemoryBoard& board = open("PruebaMemorice");
+    MemoryBoard& board = shown<MemoryBoard>("PruebaMemorice");
     for (int c : {3, 4}) clickCard(board, c);
     wait(600);
     clickCard(board, 2);
     clickCard(board, 1); // card 1 turned second: the end comes from its match timer alone
     EXPECT_FALSE(board.el("LblMje").visible());
     wait(600);
-    EXPECT_EQ(heard().join(' '), "Gups Gups Pingg Gups Gups Pingg Excelente");
+    EXPECT_EQ(heard().join(' '), "Gups.wav Gups.wav Pingg.wav Gups.wav Gups.wav Pingg.wav Excelente.wav");
 }
 
 TEST_F(Departures, AHiddenLetterCaseButtonOnlyChangesColour) {
-    MemoryBoard& board = open("PruebaMemorice");
+    MemoryBoard& board = shown<MemoryBoard>("PruebaMemorice");
     EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOff); // designed on, painted off
     board.dispatch("CmdCambiarMinus", ui::Event::Click);
-    EXPECT_EQ(heard().join(' '), "ClickVolver");
+    EXPECT_EQ(heard().join(' '), "ClickVolver.wav");
     EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOn);
     for (int c = 1; c <= 4; ++c) EXPECT_TRUE(board.el(board.level().face(c)).picture().isEmpty());
 }

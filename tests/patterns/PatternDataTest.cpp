@@ -33,10 +33,7 @@ QString windowOf(const QString& theme, int level) {
     return QStringLiteral("IdentificarPatrones") + theme + QLatin1String(numerals[level]);
 }
 
-class PatternData : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { app::initRuntime(); }
-};
+class PatternData : public testing_support::ProgramData {};
 
 TEST_F(PatternData, EveryWindowHasTheCommonScreen) {
     const QStringList windows = patternWindows();

@@ -19,8 +19,7 @@ Place placeOf(const ui::Control& c) { return {c.left(), c.top()}; }
 TEST_F(Patterns, EachGapTakesItsAnswerOptionAloneInEachSeries) {
     for (const QString& name : patternWindows()) {
         SCOPED_TRACE(name.toStdString());
-        patterns::PatternWindow& f = pattern(name);
-        f.Show();
+        patterns::PatternWindow& f = shown<patterns::PatternWindow>(name);
         const patterns::PatternLevel& l = f.level();
         QStringList draggable = patterns::kOptions + patterns::kModelCells;
         if (!l.extraCell.isEmpty()) draggable << l.extraCell;
@@ -32,14 +31,14 @@ TEST_F(Patterns, EachGapTakesItsAnswerOptionAloneInEachSeries) {
             std::map<QString, Place> places;
             for (const QString& e : draggable) places[e] = placeOf(f.el(e));
 
-            std::vector<QString> expected;
+            Sounds expected;
             for (int k = 0; k < 4; ++k) {
                 const QString gap = patterns::kGaps[k];
                 const QString answer = l.answers[series][k];
                 for (const QString& source : draggable) {
                     if (source == answer) continue;
                     f.dispatchDrop(gap, f.el(source));
-                    expected.push_back("Oou.wav");
+                    expected << "Oou.wav";
                     EXPECT_TRUE(f.el(gap).picture().isEmpty()) << gap.toStdString() << " " << source.toStdString();
                     EXPECT_FALSE(f.el(firstStroke(k)).visible() || f.el(secondStroke(k)).visible());
                 }
@@ -54,8 +53,8 @@ TEST_F(Patterns, EachGapTakesItsAnswerOptionAloneInEachSeries) {
                 };
                 f.dispatchDrop(patterns::kGaps[k], f.el(answer));
                 sound.during = nullptr;
-                expected.push_back("Gups.wav");
-                if (k == 3) expected.push_back(l.endSound);
+                expected << "Gups.wav";
+                if (k == 3) expected << spelledInSonido(l.endSound);
                 EXPECT_TRUE(tickDuringSound) << k;
                 EXPECT_EQ(f.el(patterns::kGaps[k]).picture(), f.el(answer).picture()) << k;
             }
@@ -63,7 +62,7 @@ TEST_F(Patterns, EachGapTakesItsAnswerOptionAloneInEachSeries) {
             const QString wrong = l.answers[series][0] == "Pic2" ? "Pic3" : "Pic2";
             f.dispatchDrop("Pic11", f.el(wrong));
             f.dispatchDrop("Pic11", f.el(l.answers[series][0]));
-            expected.insert(expected.end(), {"Oou.wav", "Gups.wav", l.endSound});
+            expected += Sounds{"Oou.wav", "Gups.wav", spelledInSonido(l.endSound)};
             EXPECT_EQ(f.el("Pic11").picture(), f.el(l.answers[series][0]).picture());
             EXPECT_EQ(heard(), expected);
             // Nothing that was dragged moved or went away.
@@ -82,7 +81,7 @@ TEST_F(Patterns, EachGapTakesItsAnswerOptionAloneInEachSeries) {
             EXPECT_FALSE(f.isLoaded());
             ui::Form& next = forms().byName(f.design().next);
             EXPECT_TRUE(next.isShown());
-            EXPECT_EQ(heard(), std::vector<QString>{"ClickVolver.wav"});
+            EXPECT_EQ(heard(), Sounds{"ClickVolver.wav"});
             next.UnloadMe();
         } else {
             f.UnloadMe();
@@ -147,7 +146,7 @@ TEST_F(Patterns, SerieDosAndTheRestartSwitchPlacesAndAnswers) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
-        patterns::PatternWindow& f = shown(QString::fromLatin1(c.window));
+        patterns::PatternWindow& f = shown<patterns::PatternWindow>(QString::fromLatin1(c.window));
         const QString caption = f.caption();
         const QString gap = patterns::kGaps[c.gap];
         const bool extra = !f.level().extraCell.isEmpty();
@@ -171,11 +170,11 @@ TEST_F(Patterns, SerieDosAndTheRestartSwitchPlacesAndAnswers) {
             const QString wrong = series == 2 ? c.answer1 : c.answer2;
             f.dispatchDrop(gap, f.el(wrong));
             f.dispatchDrop(gap, f.el(right));
-            EXPECT_EQ(heard(), (std::vector<QString>{"Oou.wav", "Gups.wav"}));
+            EXPECT_EQ(heard(), (Sounds{"Oou.wav", "Gups.wav"}));
             EXPECT_EQ(f.el(gap).picture(), f.el(right).picture());
             const int other = (c.gap + 1) % 4;
             f.dispatchDrop(patterns::kGaps[other], f.el(f.level().answers[series - 1][other]));
-            EXPECT_EQ(heard(), std::vector<QString>{"Gups.wav"});
+            EXPECT_EQ(heard(), Sounds{"Gups.wav"});
             EXPECT_TRUE(f.el(firstStroke(other)).visible());
         };
 
@@ -184,13 +183,13 @@ TEST_F(Patterns, SerieDosAndTheRestartSwitchPlacesAndAnswers) {
         for (int press = 0; press < 2; ++press) {
             QTest::mouseClick(f.el("SerieII").widget(), Qt::LeftButton);
             settle();
-            EXPECT_EQ(heard(), std::vector<QString>{"ClickVolver.wav"});
+            EXPECT_EQ(heard(), Sounds{"ClickVolver.wav"});
             expectSeries(2, c.series2);
             play(2);
         }
         QTest::mouseClick(f.el("CmdVolver").widget(), Qt::LeftButton);
         settle();
-        EXPECT_EQ(heard(), std::vector<QString>{"ClickVolver.wav"});
+        EXPECT_EQ(heard(), Sounds{"ClickVolver.wav"});
         expectSeries(1, c.series1);
         play(1);
         f.UnloadMe();
@@ -201,7 +200,7 @@ TEST_F(Patterns, SerieDosAndTheRestartSwitchPlacesAndAnswers) {
 // Real drags with the mouse in series 2 of level 1: a press on cell 3 takes the extra cell lying in front there;
 // released on an option, a model cell, a button or the title, a drag does nothing; released on a gap it is judged.
 TEST_F(Patterns, MouseDragsStartAtTheFrontCellAndReachOnlyTheGaps) {
-    patterns::PatternWindow& f = shown("IdentificarPatronesFigurasVI");
+    patterns::PatternWindow& f = shown<patterns::PatternWindow>("IdentificarPatronesFigurasVI");
     QTest::mouseClick(f.el("SerieII").widget(), Qt::LeftButton);
     settle();
     heard();
@@ -217,7 +216,7 @@ TEST_F(Patterns, MouseDragsStartAtTheFrontCellAndReachOnlyTheGaps) {
     QTest::mouseRelease(w, Qt::LeftButton, {}, inWindow(f, centreOf(f, "Pic11")));
     settle();
     // Pic10 shows the circle that Pic11 expects, but as a picture of its own.
-    EXPECT_EQ(heard(), std::vector<QString>{"Oou.wav"});
+    EXPECT_EQ(heard(), Sounds{"Oou.wav"});
     EXPECT_TRUE(f.el("Pic11").picture().isEmpty());
 
     for (const char* target : {"Pic2", "Pic4", "Pic6", "Pic9", "Pic10", "SerieII", "CmdVolver", "Label3"}) {
@@ -230,7 +229,7 @@ TEST_F(Patterns, MouseDragsStartAtTheFrontCellAndReachOnlyTheGaps) {
     for (int k = 0; k < 4; ++k) EXPECT_TRUE(f.el(patterns::kGaps[k]).picture().isEmpty());
 
     drag(f, centreOf(f, "Pic1"), centreOf(f, "Pic12"));
-    EXPECT_EQ(heard(), std::vector<QString>{"Gups.wav"});
+    EXPECT_EQ(heard(), Sounds{"Gups.wav"});
     EXPECT_EQ(f.el("Pic12").picture(), f.el("Pic1").picture());
     // The tick is drawn in dark blue: the middle of its long stroke.
     const ui::ElementDesign& stroke = f.el("Lin22").design();
@@ -241,9 +240,7 @@ TEST_F(Patterns, MouseDragsStartAtTheFrontCellAndReachOnlyTheGaps) {
 // Every item of the game menu opens its window under the item's title, level I being the window named ...VI; the
 // three buttons of the category window open the level-1 windows under their design captions.
 TEST_F(Patterns, TheMenuItemsAndCategoryButtonsOpenTheirLevels) {
-    auto& menu = static_cast<shell::MenuProyecto&>(forms().byName("MenuProyecto"));
-    menu.Show();
-    heard();
+    auto& menu = shown<shell::MenuProyecto>("MenuProyecto");
     int items = 0;
     for (const auto& c : menu.controls()) {
         const ui::ElementDesign& e = c->design();
@@ -264,8 +261,7 @@ TEST_F(Patterns, TheMenuItemsAndCategoryButtonsOpenTheirLevels) {
     EXPECT_EQ(items, 18);
     EXPECT_TRUE(heard().empty());
 
-    ui::Form& category = forms().byName("MenuIdentificarPatrones");
-    category.Show();
+    ui::Form& category = shown("MenuIdentificarPatrones");
     for (const char* theme : {"Figuras", "Frutas", "Numeros"}) {
         const QString button = QStringLiteral("BtnIdentificarPatrones") + QLatin1String(theme);
         QTest::mouseClick(category.el(button).widget(), Qt::LeftButton);
@@ -275,7 +271,7 @@ TEST_F(Patterns, TheMenuItemsAndCategoryButtonsOpenTheirLevels) {
         EXPECT_EQ(game.level().level, 1);
         EXPECT_EQ(game.caption(), game.design().caption);
     }
-    EXPECT_EQ(heard(), (std::vector<QString>{"ClickPen.wav", "ClickPen.wav", "ClickPen.wav"}));
+    EXPECT_EQ(heard(), (Sounds{"ClickPen.wav", "ClickPen.wav", "ClickPen.wav"}));
 }
 
 } // namespace

@@ -36,10 +36,7 @@ std::vector<Place> sorted(std::vector<Place> places) {
     return places;
 }
 
-class PuzzleData : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { app::initRuntime(); }
-};
+class PuzzleData : public testing_support::ProgramData {};
 
 TEST_F(PuzzleData, EveryWindowHoldsPiecesSlotsAndGuideOfTheRightKinds) {
     const auto windows = puzzleWindows();

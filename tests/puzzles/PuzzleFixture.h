@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The puzzle windows as their designs give them, and a fixture that runs them with every sound they play.
+// The puzzle windows as their designs give them, and the fixture that runs them.
 #pragma once
 
-#include "app/Application.h"
 #include "games/puzzles/PuzzleWindow.h"
-#include "tests/support/Fixture.h"
+#include "tests/support/ProgramFixture.h"
 #include "ui/DesignStore.h"
 #include "ui/ElementPainting.h"
 #include "ui/FormWindow.h"
 
 #include <QTest>
 #include <QWindow>
-#include <utility>
 #include <vector>
 
 namespace puzzle_tests {
+
+using testing_support::spelledInSonido;
 
 // A puzzle window as its design and level data give it.
 struct Expected {
@@ -59,25 +59,9 @@ inline std::vector<Expected> puzzleWindows() {
 inline QString piece(const Expected& x, int k) { return x.pieces.value(k - 1); }
 inline QString slot(const Expected& x, int k) { return x.targets.value(k - 1); }
 
-class Puzzles : public testing_support::RuntimeTest {
+class Puzzles : public testing_support::ProgramTest {
 protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        app::initRuntime();
-        for (const char* name : {"Gups.wav", "Oou.wav", "ClickVolver.wav", "ClickSalir.wav", "ClickPen.wav",
-                                 "Biennn.wav", "bieen.wav", "MuyBien.wav", "Excelente.wav"})
-            addSound(name);
-    }
-
     puzzles::PuzzleWindow& puzzle(const QString& name) { return forms().get<puzzles::PuzzleWindow>(name); }
-    puzzles::PuzzleWindow& shown(const QString& name) {
-        puzzles::PuzzleWindow& f = puzzle(name);
-        f.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.hWnd()));
-        return f;
-    }
-    // Takes the sounds heard so far.
-    std::vector<QString> heard() { return std::exchange(sound.played, {}); }
 
     // A real drag with the mouse: pressed on the centre of `from`, released at `to` (client-area pixels).
     static void drag(ui::Form& f, const QString& from, QPoint to) { RuntimeTest::drag(f, centreOf(f, from), to); }

@@ -26,18 +26,17 @@ Place homeOf(ui::Form& f, const QString& piece) {
 TEST_F(Puzzles, EveryPieceFitsItsOwnSlotAloneAndTheLastOneEndsThePuzzle) {
     for (const Expected& x : puzzleWindows()) {
         SCOPED_TRACE(x.window.toStdString());
-        puzzles::PuzzleWindow& f = puzzle(x.window);
-        f.Show();
+        puzzles::PuzzleWindow& f = shown<puzzles::PuzzleWindow>(x.window);
         EXPECT_EQ(f.caption(), x.caption);
         const int n = x.count;
-        std::vector<QString> expected;
+        Sounds expected;
 
         // Another piece on each empty slot: refused, nothing moves or changes.
         for (int k = 1; k <= n; ++k) {
             const QString other = piece(x, k % n + 1);
             const Place before = placeOf(f.el(other));
             f.dispatchDrop(slot(x, k), f.el(other));
-            expected.push_back("Oou.wav");
+            expected << "Oou.wav";
             EXPECT_TRUE(f.el(slot(x, k)).picture().isEmpty()) << k;
             EXPECT_TRUE(f.el(other).visible()) << k;
             EXPECT_EQ(placeOf(f.el(other)), before) << k;
@@ -50,14 +49,14 @@ TEST_F(Puzzles, EveryPieceFitsItsOwnSlotAloneAndTheLastOneEndsThePuzzle) {
             };
             f.dispatchDrop(slot(x, k), f.el(piece(x, k)));
             sound.during = nullptr;
-            expected.push_back("Gups.wav");
-            if (k == n) expected.push_back(x.endSound);
+            expected << "Gups.wav";
+            if (k == n) expected << spelledInSonido(x.endSound);
             EXPECT_TRUE(shownDuringSound) << k; // the piece goes once its sound has ended
             EXPECT_FALSE(f.el(piece(x, k)).visible()) << k;
             EXPECT_EQ(f.el(slot(x, k)).picture(), f.el(piece(x, k)).picture()) << k;
             if (k < n) {
                 f.dispatchDrop(slot(x, k), f.el(piece(x, k + 1)));
-                expected.push_back("Oou.wav");
+                expected << "Oou.wav";
                 EXPECT_EQ(f.el(slot(x, k)).picture(), f.el(piece(x, k)).picture()) << k;
                 EXPECT_TRUE(f.el(piece(x, k + 1)).visible()) << k;
             }
@@ -67,12 +66,12 @@ TEST_F(Puzzles, EveryPieceFitsItsOwnSlotAloneAndTheLastOneEndsThePuzzle) {
         // A dropped element that is not a picture box is not judged; only a window that checks after every drop
         // then hears its end sound again.
         f.dispatchDrop(slot(x, 1), f.el(x.count == 15 ? "Puzzle" : "Label3"));
-        EXPECT_EQ(heard(), x.checkAfterEveryDrop ? std::vector<QString>{x.endSound} : std::vector<QString>{});
+        EXPECT_EQ(heard(), x.checkAfterEveryDrop ? Sounds{spelledInSonido(x.endSound)} : Sounds{});
 
         // Restart after completion: guide shown, every piece shown at home, every slot empty.
         if (!x.guide.isEmpty()) f.el(x.guide).setVisible(false);
         f.dispatch("CmdVolver", ui::Event::Click);
-        EXPECT_EQ(heard(), std::vector<QString>{"ClickVolver.wav"});
+        EXPECT_EQ(heard(), Sounds{"ClickVolver.wav"});
         if (!x.guide.isEmpty()) {
             EXPECT_TRUE(f.el(x.guide).visible());
         }
@@ -100,7 +99,7 @@ TEST_F(Puzzles, EveryPieceFitsItsOwnSlotAloneAndTheLastOneEndsThePuzzle) {
             EXPECT_FALSE(f.isLoaded());
             EXPECT_TRUE(forms().byName(x.next).isShown());
             forms().byName(x.next).UnloadMe();
-            EXPECT_EQ(heard(), std::vector<QString>{"ClickVolver.wav"});
+            EXPECT_EQ(heard(), Sounds{"ClickVolver.wav"});
         } else {
             f.UnloadMe();
         }
@@ -118,7 +117,7 @@ TEST_F(Puzzles, JudgementIsByPictureIdentityNotByLook) {
     f.dispatchDrop("Pic11", f.el("Pic2"));
     EXPECT_TRUE(f.el("Pic11").picture().isEmpty());
     EXPECT_TRUE(f.el("Pic2").visible());
-    EXPECT_EQ(heard(), std::vector<QString>{"Oou.wav"});
+    EXPECT_EQ(heard(), Sounds{"Oou.wav"});
 
     EXPECT_EQ(kit::judgeDrop(f.el("Pic2"), {&f.el("Pic1")}), kit::Drop::Wrong);
     EXPECT_EQ(kit::judgeDrop(f.el("Pic1"), {&f.el("Pic2"), &f.el("Pic1")}), kit::Drop::Right);
@@ -170,7 +169,7 @@ TEST_F(Puzzles, RevolverTwiceWithPiecesPlacedGivesTheSameLayoutAsOnce) {
             f.dispatch("CmdRevolver", ui::Event::Click);
             for (int k = 1; k <= n; ++k) places.push_back(placeOf(f.el(piece(x, k))));
         }
-        EXPECT_EQ(heard(), (std::vector<QString>{"ClickVolver.wav", "ClickVolver.wav"}));
+        EXPECT_EQ(heard(), (Sounds{"ClickVolver.wav", "ClickVolver.wav"}));
         EXPECT_EQ(after[0], after[1]);
         EXPECT_EQ(after[0], f.level().revolver);
         for (int k = 1; k <= n; ++k) {
@@ -194,7 +193,7 @@ TEST_F(Puzzles, TheGuideHidesUntilTheRestart) {
     for (const Expected& x : puzzleWindows()) {
         if (x.guide.isEmpty()) continue;
         SCOPED_TRACE(x.window.toStdString());
-        puzzles::PuzzleWindow& f = shown(x.window);
+        puzzles::PuzzleWindow& f = shown<puzzles::PuzzleWindow>(x.window);
         EXPECT_EQ(f.el("CmdOcultar").caption(), x.ocultar);
         QTest::mouseClick(f.el(x.guide).widget(), Qt::LeftButton);
         settle();
@@ -205,7 +204,7 @@ TEST_F(Puzzles, TheGuideHidesUntilTheRestart) {
             settle();
             EXPECT_FALSE(f.el(x.guide).visible());
         }
-        EXPECT_EQ(heard(), (std::vector<QString>{"ClickVolver.wav", "ClickVolver.wav"}));
+        EXPECT_EQ(heard(), (Sounds{"ClickVolver.wav", "ClickVolver.wav"}));
         f.dispatch("CmdRevolver", ui::Event::Click);
         EXPECT_FALSE(f.el(x.guide).visible());
         f.dispatch("CmdVolver", ui::Event::Click);
@@ -219,7 +218,7 @@ TEST_F(Puzzles, TheGuideHidesUntilTheRestart) {
 // Real drags with the mouse: a piece onto its slot and onto a wrong one; released on the background, the title,
 // another piece, the guide or a button it does nothing; where two slots overlap, the one in front takes the drop.
 TEST_F(Puzzles, MouseDragsReachOnlyTheSlots) {
-    puzzles::PuzzleWindow& f = shown("RompecabezasElefante4P");
+    puzzles::PuzzleWindow& f = shown<puzzles::PuzzleWindow>("RompecabezasElefante4P");
     const struct {
         const char* where;
         QPoint at;
@@ -245,9 +244,9 @@ TEST_F(Puzzles, MouseDragsReachOnlyTheSlots) {
     const QPoint strip(right.left() + 1, right.center().y());
     ASSERT_TRUE(left.contains(strip));
     drag(f, "Pic3", strip);
-    EXPECT_EQ(heard(), std::vector<QString>{"Oou.wav"});
+    EXPECT_EQ(heard(), Sounds{"Oou.wav"});
     drag(f, "Pic1", strip);
-    EXPECT_EQ(heard(), std::vector<QString>{"Gups.wav"});
+    EXPECT_EQ(heard(), Sounds{"Gups.wav"});
     EXPECT_EQ(f.el("Pic11").picture(), f.el("Pic1").picture());
     EXPECT_FALSE(f.el("Pic1").visible());
 
@@ -255,14 +254,14 @@ TEST_F(Puzzles, MouseDragsReachOnlyTheSlots) {
     drag(f, "Pic4", centreOf(f, "Pic12"));
     drag(f, "Pic4", centreOf(f, "Pic14"));
     drag(f, "Pic2", centreOf(f, "Pic12"));
-    EXPECT_EQ(heard(), (std::vector<QString>{"Gups.wav", "Oou.wav", "Gups.wav", "Gups.wav", "Biennn.wav"}));
+    EXPECT_EQ(heard(), (Sounds{"Gups.wav", "Oou.wav", "Gups.wav", "Gups.wav", "Biennn.wav"}));
 }
 
 // A piece of one open puzzle can never be dropped in another: the drag ends in its own window. Handed to the other
 // window's slot all the same, it is refused, and a finished window that checks after every drop ends again.
 TEST_F(Puzzles, APieceOfOnePuzzleIsNeverTakenByAnother) {
-    puzzles::PuzzleWindow& lion = shown("RompecabezasLeon4P");
-    puzzles::PuzzleWindow& snail = shown("RompecabezasCaracol4P");
+    puzzles::PuzzleWindow& lion = shown<puzzles::PuzzleWindow>("RompecabezasLeon4P");
+    puzzles::PuzzleWindow& snail = shown<puzzles::PuzzleWindow>("RompecabezasCaracol4P");
     // Put the lion's slot where the pointer is released, beside the snail window.
     const QRect snailFrame = snail.hWnd()->frameGeometry();
     lion.hWnd()->move(snailFrame.right() + 40, snailFrame.top());
@@ -283,12 +282,12 @@ TEST_F(Puzzles, APieceOfOnePuzzleIsNeverTakenByAnother) {
     EXPECT_TRUE(snail.el("Pic11").picture().isEmpty());
 
     lion.dispatchDrop("Pic11", snail.el("Pic1"));
-    EXPECT_EQ(heard(), std::vector<QString>{"Oou.wav"});
+    EXPECT_EQ(heard(), Sounds{"Oou.wav"});
     for (int k = 1; k <= 4; ++k)
         lion.dispatchDrop(QStringLiteral("Pic1%1").arg(k), lion.el(QStringLiteral("Pic%1").arg(k)));
     heard();
     lion.dispatchDrop("Pic12", snail.el("Pic2"));
-    EXPECT_EQ(heard(), (std::vector<QString>{"Oou.wav", "Biennn.wav"}));
+    EXPECT_EQ(heard(), (Sounds{"Oou.wav", "Biennn.wav"}));
     EXPECT_EQ(lion.el("Pic12").picture(), lion.el("Pic2").picture());
 }
 
@@ -297,8 +296,8 @@ TEST_F(Puzzles, APieceOfOnePuzzleIsNeverTakenByAnother) {
 // open it.
 TEST_F(Puzzles, TheSizeGameTakesEachRectangleInItsOwnBoxAndEndsOnce) {
     const QString name = QString::fromUtf8("DiferenciaDeTamaños");
-    puzzles::PuzzleWindow& f = shown(name);
-    std::vector<QString> expected;
+    puzzles::PuzzleWindow& f = shown<puzzles::PuzzleWindow>(name);
+    Sounds expected;
     for (int k = 1; k <= 10; ++k) {
         SCOPED_TRACE(k);
         const QString piece = QStringLiteral("Pic%1").arg(k), own = QStringLiteral("Pic1%1").arg(k);
@@ -307,14 +306,14 @@ TEST_F(Puzzles, TheSizeGameTakesEachRectangleInItsOwnBoxAndEndsOnce) {
         drag(f, piece, centreOf(f, own));
         EXPECT_FALSE(f.el(piece).visible());
         EXPECT_EQ(f.el(own).picture(), f.el(piece).picture());
-        expected.insert(expected.end(), {"Oou.wav", "Gups.wav"});
+        expected += Sounds{"Oou.wav", "Gups.wav"};
     }
-    expected.push_back("bieen.wav");
+    expected << "Bieen.wav";
     EXPECT_EQ(heard(), expected);
     // A filled box refuses every other piece, and a refusal never ends the game again.
     f.dispatchDrop("Pic13", f.el("Pic2"));
     f.dispatchDrop("Pic13", f.el("Pic4"));
-    EXPECT_EQ(heard(), (std::vector<QString>{"Oou.wav", "Oou.wav"}));
+    EXPECT_EQ(heard(), (Sounds{"Oou.wav", "Oou.wav"}));
 }
 
 } // namespace

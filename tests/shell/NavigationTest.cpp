@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The ways into the games: the game menu of the main window, the picture buttons, and the level chains.
-#include "app/Application.h"
 #include "games/kit/GameButtons.h"
 #include "shell/MenuProyecto.h"
-#include "tests/support/Fixture.h"
+#include "tests/support/ProgramFixture.h"
 #include "ui/DesignStore.h"
 #include "ui/ElementPainting.h"
 #include "ui/FormWindow.h"
@@ -86,13 +85,10 @@ public:
     QString estado;
 };
 
-class Navigation : public RuntimeTest {
+class Navigation : public ProgramTest {
 protected:
     void SetUp() override {
-        RuntimeTest::SetUp();
-        app::initRuntime();
-        for (const char* name : {"VaritaMagica.wav", "ClickPen.wav", "ClickSalir.wav", "ClickVolver.wav"})
-            addSound(name);
+        ProgramTest::SetUp();
         forms().add("MemoriceAnimales1al3", [] { return std::make_unique<Juego>("MemoriceAnimales1al3"); });
         for (const char* name : {"CadenaA", "CadenaB"}) // a chain of two levels, as their designs give it
             forms().add(name, [name] { return std::make_unique<Juego>(QString::fromLatin1(name), true); });
@@ -101,7 +97,7 @@ protected:
         app::start();
         auto& m = forms().get<shell::MenuProyecto>("MenuProyecto");
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m.hWnd()));
-        sound.played.clear();
+        heard();
         return m;
     }
     Juego& juego(const char* name) { return forms().get<Juego>(name); }
@@ -195,7 +191,7 @@ TEST_F(Navigation, AnItemCaptionsItsWindowAndShowsItSilentlyWithoutRestartingIt)
     choose("MnuSonidoAnimales"); // a game window of the program: its load routine plays nothing either
     EXPECT_TRUE(forms().byName("SonidoAnimales").isShown());
     EXPECT_EQ(forms().byName("SonidoAnimales").caption(), "Sonidos de Animales - " + kNombre + " ");
-    EXPECT_TRUE(sound.played.empty());
+    EXPECT_TRUE(heard().empty());
 }
 
 TEST_F(Navigation, PictureButtonsOpenWithAClickAndLeaveCaptionsAlone) {
@@ -218,20 +214,18 @@ TEST_F(Navigation, PictureButtonsOpenWithAClickAndLeaveCaptionsAlone) {
     click("MenuMemorice", "BtnMemorice6P");
     EXPECT_EQ(board.caption(), "Memorice Animales 1 al 3 - " + kNombre + " ");
     EXPECT_EQ(board.loads, 1);
-    EXPECT_EQ(sound.played, (std::vector<QString>{"ClickPen.wav", "ClickPen.wav", "ClickPen.wav", "ClickPen.wav"}));
+    EXPECT_EQ(heard(), Sounds(4, "ClickPen.wav"));
 
     // A label does nothing; "Salir" closes only its own window.
-    QTest::mouseClick(buttons.hWnd()->windowHandle(), Qt::LeftButton, {},
-                      buttons.hWnd()->canvas()->mapTo(buttons.hWnd(), ui::pixelRect(buttons.el("Label7")).center()));
-    settle();
-    EXPECT_EQ(sound.played.size(), 4u);
+    clickAt(buttons, centreOf(buttons, "Label7"));
+    EXPECT_TRUE(heard().empty());
     click("MenuMemorice", "CmdSalir");
     EXPECT_FALSE(forms().byName("MenuMemorice").isLoaded());
     EXPECT_TRUE(board.isShown());
     EXPECT_TRUE(buttons.isShown());
     click("MenuVentanaPpalVostremi", "CmdSalir");
     EXPECT_FALSE(buttons.isLoaded());
-    EXPECT_EQ(sound.played.back(), "ClickSalir.wav");
+    EXPECT_EQ(heard(), (Sounds{"ClickSalir.wav", "ClickSalir.wav"}));
     EXPECT_EQ(quits, 0);
 }
 
@@ -261,7 +255,7 @@ TEST_F(Navigation, ChainButtonsMoveToAClosedOrAnOpenLevel) {
     // The ends of the chain have no handler.
     EXPECT_FALSE(a.hasHandler("CmdRetroceder", ui::Event::Click));
     EXPECT_FALSE(b.hasHandler("CmdAvanzar", ui::Event::Click));
-    EXPECT_EQ(sound.played, (std::vector<QString>{"ClickVolver.wav", "ClickVolver.wav"}));
+    EXPECT_EQ(heard(), (Sounds{"ClickVolver.wav", "ClickVolver.wav"}));
 }
 
 TEST_F(Navigation, RestartPlaysItsClickThenRunsTheLoadRoutineInPlace) {
@@ -278,7 +272,7 @@ TEST_F(Navigation, RestartPlaysItsClickThenRunsTheLoadRoutineInPlace) {
     EXPECT_EQ(a.estado, "inicio");
     EXPECT_EQ(a.loads, 3);
     EXPECT_EQ(a.hWnd(), w);
-    EXPECT_EQ(sound.played, (std::vector<QString>{"ClickVolver.wav", "ClickVolver.wav"}));
+    EXPECT_EQ(heard(), (Sounds{"ClickVolver.wav", "ClickVolver.wav"}));
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The main window's start-up, its menu bar, and the help windows.
-#include "app/Application.h"
 #include "shell/MenuProyecto.h"
-#include "tests/support/Fixture.h"
+#include "tests/support/ProgramFixture.h"
 #include "ui/FormWindow.h"
 
 #include <QAction>
@@ -17,19 +16,13 @@ namespace {
 
 const QString kCaption = QStringLiteral("Menú Vostremi - Aprender  en  Forma  Entretenida ");
 
-class Shell : public RuntimeTest {
+class Shell : public ProgramTest {
 protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        app::initRuntime();
-        sound::setBeforePlayHook(&ui::flushScreen);
-        for (const char* name : {"VaritaMagica.wav", "ClickPen.wav", "ClickSalir.wav"}) addSound(name);
-    }
     shell::MenuProyecto& main() { return forms().get<shell::MenuProyecto>("MenuProyecto"); }
     shell::MenuProyecto& started() {
         app::start();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(main().hWnd()));
-        sound.played.clear();
+        heard();
         return main();
     }
     void choose(const char* item) {
@@ -54,7 +47,7 @@ TEST_F(Shell, StartUpSetsEverythingThenPlaysTheWelcomeBeforeTheWindowShows) {
         menuSheet = main().hWnd()->menuBar()->styleSheet();
     };
     app::start();
-    EXPECT_EQ(sound.played, std::vector<QString>{"VaritaMagica.wav"});
+    EXPECT_EQ(heard(), Sounds{"VaritaMagica.wav"});
     EXPECT_FALSE(shownDuringSound);
     EXPECT_EQ(captionDuringSound, kCaption);
     EXPECT_EQ(titleDuringSound, "Aprender  en  Forma  Entretenida");
@@ -66,7 +59,7 @@ TEST_F(Shell, StartUpSetsEverythingThenPlaysTheWelcomeBeforeTheWindowShows) {
 TEST_F(Shell, WithoutTheWelcomeSoundTheWindowShowsAtOnce) {
     QFile::remove(programFolder.path() + "/Sonido/VaritaMagica.wav");
     app::start();
-    EXPECT_TRUE(sound.played.empty());
+    EXPECT_TRUE(heard().empty());
     EXPECT_TRUE(main().isShown());
 }
 
@@ -93,7 +86,7 @@ TEST_F(Shell, TheBarHoldsItsItemsInOrderAndTheBlankItemDoesNothing) {
     for (QAction* a : m.hWnd()->menuBar()->actions()) bar << a->text();
     EXPECT_EQ(bar, (QStringList{"Vostremi", "Ayuda", "", "Finalizar"}));
     choose("MnuEsp");
-    EXPECT_TRUE(sound.played.empty());
+    EXPECT_TRUE(heard().empty());
     EXPECT_EQ(forms().loaded().size(), 1u);
 }
 
@@ -106,7 +99,7 @@ TEST_F(Shell, HelpItemsOpenOneWindowEachSilentlyAndAceptarClosesItAfterItsSound)
         choose(item);
         EXPECT_EQ(shownWindowsTitled(title), 1) << title;
     }
-    EXPECT_TRUE(sound.played.empty());
+    EXPECT_TRUE(heard().empty());
     for (const char* name : {"Objetivo", "Agradecimiento", "Acercade"}) {
         ui::Form& f = forms().byName(name);
         bool openDuringSound = false;
@@ -115,7 +108,7 @@ TEST_F(Shell, HelpItemsOpenOneWindowEachSilentlyAndAceptarClosesItAfterItsSound)
         settle();
         EXPECT_TRUE(openDuringSound) << name;
         EXPECT_FALSE(f.isLoaded()) << name;
-        EXPECT_EQ(sound.played.back(), "ClickSalir.wav");
+        EXPECT_EQ(heard(), Sounds{"ClickSalir.wav"}) << name;
     }
     EXPECT_TRUE(main().isShown());
     EXPECT_EQ(quits, 0);
@@ -131,7 +124,7 @@ TEST_F(Shell, AboutShowsTheSubtitleEveryTime) {
     EXPECT_EQ(about.el("LblNombEstablecimiento").caption(), "Aprender  en  Forma  Entretenida");
     about.hWnd()->close();
     EXPECT_FALSE(about.isLoaded());
-    EXPECT_TRUE(sound.played.empty()); // the close box is silent
+    EXPECT_TRUE(heard().empty()); // the close box is silent
 }
 
 TEST_F(Shell, FinalizarPlaysItsSoundToTheEndThenClosesEverything) {
@@ -140,7 +133,7 @@ TEST_F(Shell, FinalizarPlaysItsSoundToTheEndThenClosesEverything) {
     bool openDuringSound = false;
     sound.during = [&](const QString&) { openDuringSound = forms().byName("Objetivo").isShown(); };
     choose("MnuFinalizar");
-    EXPECT_EQ(sound.played, std::vector<QString>{"ClickSalir.wav"});
+    EXPECT_EQ(heard(), Sounds{"ClickSalir.wav"});
     EXPECT_TRUE(openDuringSound);
     EXPECT_TRUE(forms().loaded().empty());
     EXPECT_EQ(quits, 1);
@@ -159,7 +152,7 @@ TEST_F(Shell, ClosingTheMainWindowLeavesTheOthersWorking) {
 TEST_F(Shell, ComenzarPlaysTheOpeningClick) {
     shell::MenuProyecto& m = started();
     QTest::mouseClick(m.el("CmdComenzar1").widget(), Qt::LeftButton);
-    EXPECT_EQ(sound.played, std::vector<QString>{"ClickPen.wav"});
+    EXPECT_EQ(heard(), Sounds{"ClickPen.wav"});
 }
 
 } // namespace

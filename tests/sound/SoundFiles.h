@@ -2,6 +2,8 @@
 // Helpers of the sound tests: files made on the fly in a temporary program folder.
 #pragma once
 
+#include "tests/support/Printing.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -9,11 +11,7 @@
 #include <QString>
 
 #include <cstdint>
-#include <ostream>
 #include <vector>
-
-// Lets test failures show texts as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace soundtest {
 

@@ -52,8 +52,19 @@ void RuntimeTest::addSound(const QString& name) {
 }
 
 void RuntimeTest::addEverySound() {
-    const QDir real(qEnvironmentVariable("VOSTREMI_SOURCE_DIR") + QStringLiteral("/Sonido"));
-    for (const QString& name : real.entryList({QStringLiteral("*.wav")}, QDir::Files)) addSound(name);
+    for (const QString& name : sonido()) addSound(name);
+}
+
+void RuntimeTest::show(ui::Form& f) {
+    f.Show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(f.hWnd())) << f.name().toStdString();
+    settle();
+    heard();
+}
+
+void RuntimeTest::wait(int ms) {
+    clock.advance(ms);
+    settle();
 }
 
 QPoint RuntimeTest::inWindow(ui::Form& f, QPoint clientPoint) {
@@ -81,6 +92,24 @@ void RuntimeTest::settle() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
+}
+
+QStringList sonido() {
+    static const QStringList files = QDir(qEnvironmentVariable("VOSTREMI_SOURCE_DIR") + QStringLiteral("/Sonido"))
+                                         .entryList({QStringLiteral("*.wav")}, QDir::Files);
+    return files;
+}
+
+QString spelledInSonido(const QString& name) {
+    for (const QString& file : sonido())
+        if (file.compare(name, Qt::CaseInsensitive) == 0) return file;
+    return {};
+}
+
+Sounds spelledInSonido(const QStringList& names) {
+    Sounds out;
+    for (const QString& name : names) out << spelledInSonido(name);
+    return out;
 }
 
 QColor pixelOf(QWidget* widget, QPoint at) { return widget->grab().toImage().pixelColor(at); }

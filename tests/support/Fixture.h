@@ -5,32 +5,47 @@
 
 #include "sound/modPlay.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/Printing.h"
 #include "ui/Form.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
-#include <vector>
+#include <utility>
 
 class QWidget;
 
 namespace testing_support {
 
+// Sounds as the tests name them: the names of the files played ("Gups.wav"), in order. The player finds a file
+// whatever the letter case a window gives, and plays it under the name the Sonido folder spells.
+using Sounds = QStringList;
+
 class FakeSound : public sound::Backend {
 public:
     void playFile(const QByteArray& file) override {
         const QString name = QFileInfo(QFile::decodeName(file)).fileName();
-        played.push_back(name);
+        played << name;
         if (during) during(name);
     }
-    std::vector<QString> played; // file names, in order
+    Sounds played;
     std::function<void(const QString&)> during;
 };
 
+// The names of the sound files of the program's own Sonido folder.
+QStringList sonido();
+// A sound's name as the Sonido folder spells it, for a name as a design or a window spells it; empty when no file
+// has that name.
+QString spelledInSonido(const QString& name);
+Sounds spelledInSonido(const QStringList& names);
+
 class RuntimeTest : public ::testing::Test {
 protected:
+    using Sounds = testing_support::Sounds;
+
     void SetUp() override;
     void TearDown() override;
 
@@ -41,6 +56,17 @@ protected:
     // Delivers everything queued: posted events, timer ticks and window-system input.
     static void settle();
 
+    // Shows the window `name`, waits until it is on the screen and forgets the sounds heard so far.
+    template <class W = ui::Form> W& shown(const QString& name) {
+        ui::Form& f = forms().byName(name);
+        show(f);
+        return static_cast<W&>(f);
+    }
+    // Moves the clock on by `ms` and delivers what falls due.
+    void wait(int ms);
+    // The sounds heard since the last call.
+    Sounds heard() { return std::exchange(sound.played, {}); }
+
     // Real mouse input, given in client-area pixels: it reaches whatever lies in front there.
     static QPoint inWindow(ui::Form& f, QPoint clientPoint); // in the coordinates of the top-level window
     static QPoint centreOf(ui::Form& f, const QString& element);
@@ -48,6 +74,7 @@ protected:
     static void drag(ui::Form& f, QPoint from, QPoint to); // pressed at `from`, moved, released at `to`
 
     ui::Forms& forms() { return ui::Forms::instance(); }
+    void show(ui::Form& f);
 
     QTemporaryDir programFolder;
     FakeSound sound;

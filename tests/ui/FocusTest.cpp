@@ -2,8 +2,7 @@
 // Keyboard focus as the platform gives it: a window that is shown starts at the first element of its tab order that
 // can take focus, Tab follows TabIndex through picture boxes too, and the space bar presses only a focused command
 // button. Also: an enlarged window shows its BackColor to the edges, its elements where they were.
-#include "app/Application.h"
-#include "tests/support/Fixture.h"
+#include "tests/support/ProgramFixture.h"
 #include "ui/ElementPainting.h"
 #include "ui/FormWindow.h"
 #include "ui/Units.h"
@@ -14,25 +13,19 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
-#include <ostream>
 
 using namespace testing_support;
 
-// Lets test failures show texts as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
 namespace {
 
-class Focus : public RuntimeTest {
+class Focus : public ProgramTest {
 protected:
     void SetUp() override {
-        RuntimeTest::SetUp();
-        app::initRuntime();
-        sound::setBeforePlayHook(&ui::flushScreen);
-        for (const char* name : {"ClickPen.wav", "ClickSalir.wav", "ClickVolver.wav"}) addSound(name);
+        ProgramTest::SetUp();
         forms().add("PruebaFoco", [] { return std::make_unique<ui::Form>(QStringLiteral("PruebaFoco")); });
     }
-    ui::Form& shown(const char* name) {
+    // Shows the window and waits until it is the active one: keyboard focus goes only to the active window.
+    ui::Form& active(const char* name) {
         ui::Form& f = forms().byName(QString::fromLatin1(name));
         f.Show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(f.hWnd()));
@@ -62,7 +55,7 @@ protected:
 };
 
 TEST_F(Focus, TabFollowsTabIndexThroughPictureBoxesAndSkipsWhatCannotTakeFocus) {
-    ui::Form& f = shown("PruebaFoco");
+    ui::Form& f = active("PruebaFoco");
     QStringList visited{focused(f)};
     for (int i = 0; i < 4; ++i) {
         press(f, Qt::Key_Tab);
@@ -75,7 +68,7 @@ TEST_F(Focus, TabFollowsTabIndexThroughPictureBoxesAndSkipsWhatCannotTakeFocus) 
 }
 
 TEST_F(Focus, AWindowShownAgainStartsOverButOneBroughtToTheFrontKeepsItsFocus) {
-    ui::Form& f = shown("PruebaFoco");
+    ui::Form& f = active("PruebaFoco");
     press(f, Qt::Key_Tab);
     ASSERT_EQ(focused(f), "PicB");
     f.Show(); // already shown: only to the front
@@ -83,7 +76,7 @@ TEST_F(Focus, AWindowShownAgainStartsOverButOneBroughtToTheFrontKeepsItsFocus) {
     f.UnloadMe();
     settle();
     f.el("PicA").setVisible(false); // loaded hidden; a handler hides the first of the tab order before the show
-    shown("PruebaFoco");
+    active("PruebaFoco");
     EXPECT_EQ(focused(f), "PicB");
 }
 
@@ -91,16 +84,16 @@ TEST_F(Focus, AWindowShownAgainStartsOverButOneBroughtToTheFrontKeepsItsFocus) {
 // Space presses that one.
 TEST_F(Focus, MenuWindowsStartAtTheirFirstButtonAndSpacePressesIt) {
     for (const char* name : {"MenuVentanaPpalVostremi", "MenuMemorice"}) {
-        ui::Form& menu = shown(name);
+        ui::Form& menu = active(name);
         const QString first = firstTakingFocus(menu);
         ASSERT_FALSE(first.isEmpty()) << name;
         EXPECT_NE(first, "CmdSalir") << name;
         EXPECT_EQ(focused(menu), first) << name;
 
-        sound.played.clear();
+        heard();
         press(menu, Qt::Key_Space);
         EXPECT_TRUE(menu.isShown()) << name;
-        EXPECT_EQ(sound.played, std::vector<QString>{"ClickPen.wav"}) << name; // the button opened its window
+        EXPECT_EQ(heard(), Sounds{"ClickPen.wav"}) << name; // the button opened its window
         int shownNow = 0;
         for (QWidget* w : QApplication::topLevelWidgets()) shownNow += w->isVisible() ? 1 : 0;
         EXPECT_GE(shownNow, 2) << name;
@@ -112,15 +105,15 @@ TEST_F(Focus, MenuWindowsStartAtTheirFirstButtonAndSpacePressesIt) {
 // On a memory board the first of the tab order is a card (a picture box): Space there does nothing (it used to
 // restart the board), and Tab goes on to the next card.
 TEST_F(Focus, OnABoardSpaceOnACardDoesNothing) {
-    ui::Form& board = shown("MemoriceAnimales1al3");
+    ui::Form& board = active("MemoriceAnimales1al3");
     const QString first = focused(board);
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(board.el(first).kind(), ui::Kind::PictureBox);
     EXPECT_EQ(first, firstTakingFocus(board));
     board.el("TxtCantidad").setText(QStringLiteral(" 3"));
-    sound.played.clear();
+    heard();
     press(board, Qt::Key_Space);
-    EXPECT_TRUE(sound.played.empty());
+    EXPECT_TRUE(heard().empty());
     EXPECT_EQ(board.el("TxtCantidad").text(), " 3");
     EXPECT_TRUE(board.isShown());
     press(board, Qt::Key_Tab);
@@ -128,15 +121,13 @@ TEST_F(Focus, OnABoardSpaceOnACardDoesNothing) {
 }
 
 TEST_F(Focus, SpaceOnAFocusedButtonPressesItAndAClickGivesAPictureBoxFocus) {
-    ui::Form& f = shown("PruebaFoco");
+    ui::Form& f = active("PruebaFoco");
     int clicks = 0;
     f.on("CmdFin", ui::Event::Click, [&clicks] { ++clicks; });
     f.on("PicB", ui::Event::Click, [&clicks] { clicks += 100; });
     press(f, Qt::Key_Space); // on PicA
     EXPECT_EQ(clicks, 0);
-    QTest::mouseClick(f.hWnd()->windowHandle(), Qt::LeftButton, {},
-                      f.hWnd()->canvas()->mapTo(f.hWnd(), ui::pixelRect(f.el("PicB")).center()));
-    settle();
+    clickAt(f, centreOf(f, "PicB"));
     EXPECT_EQ(clicks, 100);
     EXPECT_EQ(focused(f), "PicB");
     press(f, Qt::Key_Tab);
@@ -147,7 +138,7 @@ TEST_F(Focus, SpaceOnAFocusedButtonPressesItAndAClickGivesAPictureBoxFocus) {
 // Enlarged or maximised, the client area is the window's BackColor right to its edges, and every element keeps
 // its place from the top-left corner.
 TEST_F(Focus, AnEnlargedWindowShowsItsBackColorEverywhere) {
-    ui::Form& f = shown("PruebaFoco");
+    ui::Form& f = active("PruebaFoco");
     ui::FormWindow* window = f.hWnd();
     const QSize design(300, 200);
     EXPECT_EQ(window->canvas()->size(), design);

@@ -35,22 +35,11 @@ protected:
         RuntimeTest::SetUp();
         forms().add("PruebaOpciones", [] { return std::make_unique<Opciones>(); });
     }
-    Opciones& shown() {
-        Opciones& f = forms().get<Opciones>("PruebaOpciones");
-        f.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.hWnd()));
-        return f;
-    }
+    Opciones& shown() { return RuntimeTest::shown<Opciones>("PruebaOpciones"); }
     // A left click near the right end of an element: inside it, clear of its caption and its selection mark.
     void click(ui::Form& f, const char* element) {
         const QRect r = ui::pixelRect(f.el(element));
-        const QPoint at = f.hWnd()->canvas()->mapTo(f.hWnd(), QPoint(r.right() - 6, r.center().y()));
-        QTest::mouseClick(f.hWnd()->windowHandle(), Qt::LeftButton, {}, at);
-        settle();
-    }
-    void advance(int ms) {
-        clock.advance(ms);
-        settle();
+        clickAt(f, QPoint(r.right() - 6, r.center().y()));
     }
     static bool checked(ui::Form& f, const char* element) {
         return static_cast<QRadioButton*>(f.el(element).widget())->isChecked();
@@ -114,9 +103,9 @@ TEST_F(OptionsAndTimers, EnablingARunningTimerAgainKeepsItsPhaseAndItsDueTick) {
     Opciones& f = shown();
     ui::Control& timer = f.el("Timer1");
     timer.setEnabled(true);
-    advance(60);
+    wait(60);
     timer.setEnabled(true); // changes nothing
-    advance(40);
+    wait(40);
     EXPECT_EQ(f.log, QStringList{"Timer1"}); // at 100, not 160
 
     clock.advance(100); // due at 200, not yet delivered
@@ -124,18 +113,18 @@ TEST_F(OptionsAndTimers, EnablingARunningTimerAgainKeepsItsPhaseAndItsDueTick) {
     settle();
     EXPECT_EQ(f.log.size(), 2);
 
-    advance(60);            // 260
+    wait(60);               // 260
     timer.setInterval(100); // a new interval counts from now: the next tick at 360
-    advance(90);
+    wait(90);
     EXPECT_EQ(f.log.size(), 2);
-    advance(10);
+    wait(10);
     EXPECT_EQ(f.log.size(), 3);
 
     timer.setEnabled(false); // stopped and started again: a fresh period
     timer.setEnabled(true);
-    advance(90);
+    wait(90);
     EXPECT_EQ(f.log.size(), 3);
-    advance(10);
+    wait(10);
     EXPECT_EQ(f.log.size(), 4);
 }
 
@@ -144,18 +133,18 @@ TEST_F(OptionsAndTimers, ATimerStartedWithAFirstDelayTicksThenAndEveryIntervalAf
     f.el("Timer1").setEnabled(true); // 100, 200, 300, ...
     f.el("Timer2").enableAfter(150); // 150, 250, 350, ...
     EXPECT_TRUE(f.el("Timer2").enabled());
-    for (int i = 0; i < 8; ++i) advance(50);
+    for (int i = 0; i < 8; ++i) wait(50);
     EXPECT_EQ(f.log, (QStringList{"Timer1", "Timer2", "Timer1", "Timer2", "Timer1", "Timer2", "Timer1"}));
 
     // Enabling it again while it runs keeps the phase; stopping it drops the start, pending or not.
     f.log.clear();
     f.el("Timer2").setEnabled(true);
-    advance(50); // 450
+    wait(50); // 450
     EXPECT_EQ(f.log, QStringList{"Timer2"});
     f.el("Timer2").enableAfter(30);
     f.el("Timer2").setEnabled(false);
     f.el("Timer1").setEnabled(false);
-    advance(500);
+    wait(500);
     EXPECT_EQ(f.log, QStringList{"Timer2"});
 }
 

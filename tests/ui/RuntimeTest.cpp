@@ -71,14 +71,7 @@ protected:
         forms().add("PruebaPixeles", [] { return std::make_unique<ui::Form>(QStringLiteral("PruebaPixeles")); });
     }
     Prueba& prueba() { return forms().get<Prueba>("Prueba"); }
-    Prueba& shown() {
-        Prueba& f = prueba();
-        f.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.hWnd()));
-        return f;
-    }
-    // A point of the client area, in the coordinates of the top-level window.
-    static QPoint inWindow(ui::Form& f, QPoint clientPoint) { return f.hWnd()->canvas()->mapTo(f.hWnd(), clientPoint); }
+    Prueba& shown() { return RuntimeTest::shown<Prueba>("Prueba"); }
     static QWindow* handle(ui::Form& f) { return f.hWnd()->windowHandle(); }
 };
 
@@ -124,8 +117,7 @@ TEST_F(Runtime, RestartByCallingTheLoadRoutineChangesOnlyWhatItSets) {
     EXPECT_EQ(f.hWnd(), window);
     EXPECT_EQ(f.el("LblA").caption(), "B");
     EXPECT_EQ(f.el("TxtCuenta").text(), " 0");
-    clock.advance(200);
-    settle();
+    wait(200);
     EXPECT_EQ(f.log, QStringList{"Timer1"});
 }
 
@@ -238,8 +230,7 @@ TEST_F(Runtime, TicksDueDuringASoundMergeIntoOneAfterTheInputQueuedMeanwhile) {
     QTest::mouseClick(window, Qt::LeftButton, {}, inWindow(f, {50, 20}));
     settle();
     EXPECT_EQ(f.log, (QStringList{"CmdBoton.Click", "LblA.Click", "Timer1"}));
-    clock.advance(200);
-    settle();
+    wait(200);
     EXPECT_EQ(f.log.count("Timer1"), 2);
 }
 
@@ -248,8 +239,7 @@ TEST_F(Runtime, TimersStopInTheirOwnHandlerDieWithTheirWindowAndObeyTheLoadRouti
     f.oneShot = true;
     f.el("Timer1").setEnabled(true);
     for (int i = 0; i < 5; ++i) {
-        clock.advance(200);
-        settle();
+        wait(200);
     }
     EXPECT_EQ(f.log, QStringList{"Timer1"}); // one-shot; Timer2, enabled in the design, was stopped by the load
     f.oneShot = false;
@@ -258,8 +248,7 @@ TEST_F(Runtime, TimersStopInTheirOwnHandlerDieWithTheirWindowAndObeyTheLoadRouti
     clock.advance(50);
     f.UnloadMe(); // the tick that was due is dropped with the window
     settle();
-    clock.advance(1000);
-    settle();
+    wait(1000);
     EXPECT_EQ(f.log, QStringList{"Timer1"});
 }
 
@@ -284,8 +273,7 @@ TEST_F(Runtime, ATickDueBeforeATimerIsStoppedAndStartedAgainIsDropped) {
     QTest::mouseClick(window, Qt::LeftButton, {}, inWindow(f, {50, 20}));
     settle();
     EXPECT_EQ(f.log, (QStringList{"CmdBoton.Click", "LblA.Click"}));
-    clock.advance(200);
-    settle();
+    wait(200);
     EXPECT_EQ(f.log, (QStringList{"CmdBoton.Click", "LblA.Click", "Timer1"}));
 }
 
@@ -358,7 +346,7 @@ TEST_F(Runtime, WhatAHandlerChangedBeforeASoundIsOnScreenWhileItPlays) {
     f.beforeSound = [&] { f.el("LblA").setBackColor(0x00FF0000); };
     sound.during = [&](const QString&) { during = screenPixelOf(f.hWnd(), inWindow(f, {125, 35})); };
     QTest::mouseClick(handle(f), Qt::LeftButton, {}, inWindow(f, {50, 20}));
-    EXPECT_EQ(sound.played, std::vector<QString>{"Largo.wav"});
+    EXPECT_EQ(heard(), Sounds{"Largo.wav"});
     EXPECT_EQ(during, QColor(0, 0, 255));
 }
 

@@ -4,6 +4,7 @@
 #include "games/visual/CirclesWindow.h"
 #include "tests/visual/PaintingFixture.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <map>
 
@@ -33,7 +34,7 @@ protected:
     // One tick of the running clock, with the draw it makes.
     void tick(CirclesWindow& f, int d) {
         nextDraw(d);
-        advance(f.el("Timer1").interval());
+        wait(f.el("Timer1").interval());
     }
     void start(CirclesWindow& f) {
         click(f, "CmdComenzar");
@@ -47,7 +48,7 @@ protected:
             if (t <= hits) click(f, CirclesWindow::circle(1));
         }
         heard();
-        advance(2000);
+        wait(2000);
         return heard();
     }
 };
@@ -103,7 +104,7 @@ TEST_F(Circles, ClicksScoreNothingOutsideAGame) {
     };
     clickAll();
     EXPECT_TRUE(heard().empty());
-    advance(10000);
+    wait(10000);
     EXPECT_TRUE(heard().empty()); // the clock is stopped at the start
 
     start(f);
@@ -113,12 +114,12 @@ TEST_F(Circles, ClicksScoreNothingOutsideAGame) {
     EXPECT_TRUE(allUnlit(f));
     EXPECT_EQ(f.el("TxtTiempo").text(), " ");
     clickAll();
-    advance(10000);
+    wait(10000);
     EXPECT_TRUE(heard().empty());
 
     playTo31(f, 0);
     clickAll();
-    advance(10000);
+    wait(10000);
     EXPECT_TRUE(heard().empty());
     EXPECT_TRUE(allUnlit(f));
 }
@@ -133,7 +134,7 @@ TEST_F(Circles, TheThirtyFirstTickEndsTheGameWithoutADraw) {
     EXPECT_FALSE(f.el("LblPuntajeFinal").visible());
     heard();
     nextDraw(7);
-    advance(2000);
+    wait(2000);
     EXPECT_EQ(heard(), (Sounds{"ClickVolver.wav", "IntentaOtraVez.wav"}));
     EXPECT_TRUE(allUnlit(f));
     EXPECT_EQ(f.el("TxtTiempo").text(), " 30");
@@ -181,27 +182,27 @@ TEST_F(Circles, FasterAndSlowerChangeTheRunningClockFromTheClickOn) {
     EXPECT_EQ(heard(), Sounds{"ClickVolver.wav"});
     EXPECT_FALSE(f.el("Timer1").enabled());
     start(f);
-    advance(1999);
+    wait(1999);
     EXPECT_TRUE(heard().empty());
-    advance(1);
+    wait(1);
     EXPECT_EQ(heard(), Sounds{"ClickVolver.wav"});
 
-    advance(1500);
+    wait(1500);
     click(f, "CmdRapido"); // the next tick one new period after the click
     heard();
-    advance(999);
+    wait(999);
     EXPECT_TRUE(heard().empty());
-    advance(1);
+    wait(1);
     EXPECT_EQ(heard(), Sounds{"ClickVolver.wav"});
-    advance(1000);
+    wait(1000);
     EXPECT_EQ(heard(), Sounds{"ClickVolver.wav"});
     EXPECT_EQ(f.el("TxtTiempo").text(), " 3");
 
     click(f, "CmdLento");
     heard();
-    advance(2999);
+    wait(2999);
     EXPECT_TRUE(heard().empty());
-    advance(1);
+    wait(1);
     EXPECT_EQ(heard(), Sounds{"ClickVolver.wav"});
 
     // "Comenzar" in the middle of a game starts afresh: counts blank, the usual period.
@@ -215,9 +216,9 @@ TEST_F(Circles, FasterAndSlowerChangeTheRunningClockFromTheClickOn) {
     EXPECT_EQ(f.Aciertos, 0);
     EXPECT_TRUE(allUnlit(f));
     heard();
-    advance(1999);
+    wait(1999);
     EXPECT_TRUE(heard().empty());
-    advance(1);
+    wait(1);
     EXPECT_EQ(heard(), Sounds{"ClickVolver.wav"});
     EXPECT_EQ(f.el("TxtTiempo").text(), " 1");
 }
@@ -230,7 +231,7 @@ TEST_F(Circles, ClosingStopsTheClockAndReopeningWaits) {
     click(f, "CmdSalir");
     EXPECT_EQ(heard(), (Sounds{"ClickVolver.wav", "Gups.wav", "ClickSalir.wav"}));
     EXPECT_FALSE(f.isLoaded());
-    advance(5000);
+    wait(5000);
     EXPECT_TRUE(heard().empty());
     CirclesWindow& again = game();
     EXPECT_EQ(&again, &f);
@@ -238,7 +239,7 @@ TEST_F(Circles, ClosingStopsTheClockAndReopeningWaits) {
     EXPECT_EQ(f.el("TxtPuntaje").text(), " ");
     EXPECT_EQ(f.Aciertos, 0);
     EXPECT_EQ(f.caption(), "Pinchar Circulos");
-    advance(5000);
+    wait(5000);
     EXPECT_TRUE(heard().empty());
 }
 

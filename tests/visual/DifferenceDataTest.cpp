@@ -4,13 +4,17 @@
 // a hot spot changes the window only inside its box, by a visible amount, and its edge agrees with the picture
 // beneath it; no tick, once shown, covers a detail. A few rows typed from the levels as they are meant to be catch a
 // slip in the source data.
-#include "tests/visual/SortingFixture.h"
+#include "games/visual/DifferenceWindow.h"
+#include "tests/support/ProgramFixture.h"
+#include "ui/DesignStore.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 
 #include <QImage>
 #include <QRect>
+#include <QTest>
 #include <cstdio>
 
-using namespace visual_tests;
 using visual::DifferenceLevel;
 using visual::DifferenceWindow;
 
@@ -26,10 +30,7 @@ int indexOf(const ui::WindowDesign& d, const QString& name) {
     return -1;
 }
 
-class DifferenceData : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { app::initRuntime(); }
-};
+class DifferenceData : public testing_support::ProgramData {};
 
 TEST_F(DifferenceData, HotSpotsMarksAndFramesLieOverTheRightPicture) {
     const auto windows = differenceWindows();
@@ -190,7 +191,7 @@ TEST_F(DifferenceData, AFewRowsAsGiven) {
 // hidden. The two differ only inside the hot spot's box (where another hot spot lies in front, not there either);
 // inside, the detail shows by a clear difference of colour; along the box's edge the patch agrees with the picture
 // beneath it: a seam would show as a ring of differences there.
-class Patches : public VisualGames {};
+class Patches : public testing_support::ProgramTest {};
 
 TEST_F(Patches, EachPatchChangesOnlyItsBoxAndMeetsThePictureWithoutASeam) {
     const bool report = qEnvironmentVariableIsSet("VOSTREMI_SEAM_REPORT");

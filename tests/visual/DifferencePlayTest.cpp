@@ -2,11 +2,16 @@
 // Playing spot the difference in its four levels with real clicks: the seven finds in any order with their marks and
 // the counter, clicks that find nothing, the end with its sound, two turns of the animation on the fake clock, the
 // restart in the middle of the animation, and the chain of levels.
-#include "tests/visual/SortingFixture.h"
+#include "games/visual/DifferenceWindow.h"
+#include "tests/support/ProgramFixture.h"
+#include "ui/DesignStore.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 
 #include <QRect>
+#include <QTest>
 
-using namespace visual_tests;
+using testing_support::ProgramTest;
 using visual::DifferenceLevel;
 using visual::DifferenceWindow;
 
@@ -29,7 +34,7 @@ const Level kLevels[] = {
     {"BuscarDiferenciasIV", "QueBien.wav", 200, "Image2", {"Image3", "Image4", "Image5", "Image6", "Image7"}, true},
 };
 
-class Differences : public VisualGames {
+class Differences : public ProgramTest {
 protected:
     // The pictures of the right side that are shown, in cycle order (the right picture first).
     static QStringList showing(DifferenceWindow& f, const Level& l) {
@@ -47,10 +52,6 @@ protected:
     }
     // Where a click reaches the hot spot: its centre (level III's PicCara lies partly under PicOjo, not there).
     static QPoint spotPoint(DifferenceWindow& f, const QString& spot) { return centreOf(f, spot); }
-    void tick(int ms) {
-        clock.advance(ms);
-        settle();
-    }
     // Finds the hot spots of `order` (indices in the level's order), `found` of them having been found before; the
     // seventh find ends the game.
     void findAll(DifferenceWindow& f, const Level& l, const std::vector<int>& order, size_t found = 0) {
@@ -123,9 +124,9 @@ TEST_F(Differences, SevenFindsInAnyOrderEndTheGameAndStartTheAnimation) {
         for (int turn = 0; turn < 2; ++turn) {
             for (int step = 0; step <= k; ++step) {
                 SCOPED_TRACE(turn * 10 + step);
-                tick(l.period - 1);
+                wait(l.period - 1);
                 EXPECT_EQ(f.Muestra, step + 1) << "a step before its period has passed";
-                tick(1);
+                wait(1);
                 QStringList expected;
                 if (step < k) {
                     if (l.keep) expected << l.right;
@@ -152,8 +153,8 @@ TEST_F(Differences, TheRestartStopsTheAnimationAndTheNextEndStartsItAfresh) {
         SCOPED_TRACE(l.window);
         DifferenceWindow& f = shown<DifferenceWindow>(l.window);
         for (int k = 0; k < 7; ++k) f.HotSpotClick(k);
-        tick(l.period);
-        tick(l.period); // the second frame, or level I's right picture again
+        wait(l.period);
+        wait(l.period); // the second frame, or level I's right picture again
         heard();
         QTest::mouseClick(f.el("CmdVolver").widget(), Qt::LeftButton);
         settle();
@@ -165,7 +166,7 @@ TEST_F(Differences, TheRestartStopsTheAnimationAndTheNextEndStartsItAfresh) {
         EXPECT_EQ(f.el("TxtDiferencias").text(), QString());
         EXPECT_EQ(marksShown(f), 0);
         for (const QString& s : f.level().hotSpots) EXPECT_TRUE(f.el(s).visible());
-        tick(5 * l.period);
+        wait(5 * l.period);
         EXPECT_EQ(showing(f, l), QStringList{l.right});
 
         // A restart in the middle of a game brings back what was found.
@@ -177,7 +178,7 @@ TEST_F(Differences, TheRestartStopsTheAnimationAndTheNextEndStartsItAfresh) {
         EXPECT_EQ(marksShown(f), 0);
 
         for (int k = 0; k < 7; ++k) f.HotSpotClick(k);
-        tick(l.period);
+        wait(l.period);
         QStringList first;
         if (l.keep) first << l.right;
         first << l.frames[0];

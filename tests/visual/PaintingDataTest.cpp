@@ -26,10 +26,7 @@ QRect box(const ui::ElementDesign& e) {
 
 QStringList paintingWindows() { return ui::designsOfEngine(QStringLiteral("Painting")); }
 
-class PaletteData : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { app::initRuntime(); }
-};
+class PaletteData : public testing_support::ProgramData {};
 
 TEST_F(PaletteData, PartsAreUnpaintedInASystemColourAndTakeTheirClicksWhereTheyLie) {
     EXPECT_EQ(paintingWindows(), (QStringList{"PintaCamion", "PintaRobot"}));

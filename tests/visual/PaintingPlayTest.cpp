@@ -105,17 +105,17 @@ TEST_F(Painting, TheAnimationAlternatesHalfAPeriodApartUntilTheRestart) {
         } steps[] = {{749, -2}, {1, 1}, {374, 1}, {1, 2}, {375, 1}, {375, 2}};
         int before = animationState(f);
         for (const auto& s : steps) {
-            advance(s.ms);
+            wait(s.ms);
             EXPECT_EQ(animationState(f), s.state == -2 ? before : s.state) << s.ms;
             before = animationState(f);
         }
         clickPart(f, f.level().parts.front()); // in Timer2's state, 0 ms into its half period
         EXPECT_EQ(heard(), (Sounds{"ClickPen.wav", "Bieen.wav"}));
-        advance(375);
+        wait(375);
         EXPECT_EQ(animationState(f), 1);
-        advance(375);
+        wait(375);
         EXPECT_EQ(animationState(f), 2);
-        advance(375);
+        wait(375);
         EXPECT_EQ(animationState(f), 1);
 
         click(f, "CmdVolver"); // while Timer1's state shows
@@ -124,7 +124,7 @@ TEST_F(Painting, TheAnimationAlternatesHalfAPeriodApartUntilTheRestart) {
         EXPECT_EQ(animationState(f), f.level().flashing.isEmpty() ? 2 : 0);
         EXPECT_FALSE(f.el("Timer1").enabled());
         EXPECT_FALSE(f.el("Timer2").enabled());
-        advance(5000);
+        wait(5000);
         EXPECT_TRUE(allUnpainted(f));
         EXPECT_TRUE(heard().empty());
         f.UnloadMe();
@@ -136,10 +136,10 @@ TEST_F(Painting, TheAnimationAlternatesHalfAPeriodApartUntilTheRestart) {
 TEST_F(Painting, ARestartBeforeTheSecondTimerStartsDropsItsStart) {
     PaintingWindow& f = window("PintaRobot");
     complete(f);
-    advance(750);
+    wait(750);
     EXPECT_EQ(animationState(f), 1);
     click(f, "CmdVolver");
-    advance(10000);
+    wait(10000);
     EXPECT_EQ(animationState(f), 0);
     EXPECT_EQ(heard(), Sounds{"ClickVolver.wav"});
 }
@@ -206,7 +206,7 @@ TEST_F(Painting, APaintedArmKeepsItsColourRaisedAndTheFlashOverwritesTheAntennas
     PaintingWindow& f = window("PintaRobot");
     click(f, "OptAmarillo");
     complete(f);
-    advance(750);
+    wait(750);
     EXPECT_EQ(animationState(f), 1);
     EXPECT_EQ(f.el("Lin1BrazoDer").borderColor(), 0x0000FFFFu);
     EXPECT_EQ(f.el("Lin1BrazoIzq").borderColor(), 0x0000FFFFu);
@@ -217,7 +217,7 @@ TEST_F(Painting, APaintedArmKeepsItsColourRaisedAndTheFlashOverwritesTheAntennas
     EXPECT_EQ(f.el("Lin1BrazoIzq").borderColor(), 0x00FF0000u);
     EXPECT_EQ(f.el("ShpAntenaDer").backColor(), 0x00FF0000u);
     EXPECT_EQ(heard(), (Sounds{"ClickPen.wav", "ClickPen.wav", "Bieen.wav", "ClickPen.wav", "Bieen.wav"}));
-    advance(375);
+    wait(375);
     EXPECT_EQ(animationState(f), 2);
     EXPECT_EQ(f.el("ShpAntenaDer").backColor(), 0x00FF00FFu);
     EXPECT_EQ(f.el("LinBrazoIzq").borderColor(), 0x00FF0000u);

@@ -2,18 +2,18 @@
 // The level data of front-and-back sorting, as rules over every sorting design: the front set is exactly the pieces
 // that no other piece covers, the ticks follow one rule over their slots, and nothing but the speaker icons overlaps
 // anything else. A few rows typed from the levels as they are meant to be catch a slip in the source data.
-#include "tests/visual/SortingFixture.h"
+#include "games/visual/SortingWindow.h"
+#include "tests/support/ProgramFixture.h"
+#include "ui/DesignStore.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 
 #include <QRect>
-
-using namespace visual_tests;
+#include <QTest>
 
 namespace {
 
-class SortingData : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { app::initRuntime(); }
-};
+class SortingData : public testing_support::ProgramData {};
 
 QStringList sortingWindows() { return ui::designsOfEngine(QStringLiteral("Sorting")); }
 

@@ -2,29 +2,35 @@
 // Playing front-and-back sorting in its three levels: every piece against every slot of both rows, the order of the
 // right-drop and end sounds, completion with two pieces, drops that are not judged, the restart, the speakers, and
 // real drags pressed where two pieces overlap.
-#include "tests/visual/SortingFixture.h"
+#include "games/visual/SortingWindow.h"
+#include "tests/support/ProgramFixture.h"
+#include "ui/DesignStore.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
 
 #include <QRect>
+#include <QTest>
 #include <optional>
 
-using namespace visual_tests;
+using testing_support::ProgramTest;
 using visual::SortingWindow;
 
 namespace {
 
-// The three levels as they are meant to be: the end sound and whether it comes before the right drop's own sound.
+// The three levels as they are meant to be: the end sound heard and whether it comes before the right drop's own
+// sound.
 struct Level {
     const char* window;
     const char* endSound;
     bool endFirst;
 };
 const Level kLevels[] = {
-    {"AdelanteAtras", "bieen.wav", true},
+    {"AdelanteAtras", "Bieen.wav", true},
     {"AdelanteAtrasII", "MuyBien.wav", false},
     {"AdelanteAtrasIII", "Excelente.wav", false},
 };
 
-class Sorting : public VisualGames {
+class Sorting : public ProgramTest {
 protected:
     // The sounds of a right drop on a complete board.
     static Sounds rightOnComplete(const Level& l) {
