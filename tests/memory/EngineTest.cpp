@@ -356,42 +356,6 @@ TEST_F(Engine, TheCardTurnedSecondDecidesThePeriod) {
     }
 }
 
-// On the large boards the click on card 2 that completes its pair also checks the end: when that pair is the last,
-// the end comes at once, with both faces up, and again when its match timer removes them.
-TEST_F(Engine, CardTwoCompletingTheLastPairOfALargeBoardEndsItTwice) {
-    MemoryBoard& board = shown<MemoryBoard>("MemoriceAnimales1al8");
-    const int n = board.level().cardCount();
-    clickCard(board, 1);
-    clickCard(board, 2); // not the last pair: the early check finds covers left
-    EXPECT_EQ(heard().join(' '), "Gups.wav Gups.wav");
-    EXPECT_FALSE(board.el("LblMje").visible());
-    wait(600);
-    EXPECT_EQ(heard().join(' '), "Pingg.wav");
-
-    for (bool cardTwoSecond : {true, false}) {
-        SCOPED_TRACE(cardTwoSecond);
-        clickButton(board, "CmdVolver");
-        for (int c = 3; c < n; c += 2) {
-            clickCard(board, c);
-            clickCard(board, c + 1);
-            wait(600);
-        }
-        heard();
-        clickCard(board, cardTwoSecond ? 1 : 2);
-        clickCard(board, cardTwoSecond ? 2 : 1);
-        EXPECT_EQ(heard().join(' '), cardTwoSecond ? "Gups.wav Gups.wav Excelente.wav" : "Gups.wav Gups.wav");
-        EXPECT_EQ(board.el("LblMje").visible(), cardTwoSecond);
-        EXPECT_EQ(cards(board), "UU" + QString(n - 2, 'F'));
-        EXPECT_EQ(board.Cuenta, 0);
-        EXPECT_EQ(board.Parar, 1);
-        wait(600);
-        EXPECT_EQ(heard().join(' '), "Pingg.wav Excelente.wav");
-        EXPECT_TRUE(board.el("LblMje").visible());
-        EXPECT_EQ(cards(board), QString(n, 'F'));
-        EXPECT_EQ(board.el("TxtCantidad").text(), QStringLiteral(" %1").arg(n));
-    }
-}
-
 // Every item of the "Memorice" menu and every picture button of MenuMemorice is enabled and opens its board: the
 // menu with its title literal and the subtitle, the button with the board's design caption.
 TEST_F(Engine, EveryWayIntoTheMemoryGameOpensItsBoard) {
@@ -527,28 +491,12 @@ TEST_F(Engine, TheFourPairVowelsOpenWithCapitalsAndTheirUnstretchedFaceKeepsItsS
     EXPECT_EQ(board.el("ImgA1").widthTwips(), 2355);
 }
 
-// The five-pair boards without letters carry the switch hidden: designed on, painted off by every load, and its
-// click, which no child can reach, only plays and recolours.
-TEST_F(Engine, AHiddenSwitchIsPaintedOffByEveryLoad) {
-    EXPECT_EQ(ui::designOf("MemoriceFrutas1al5").find("CmdCambiarMinus")->backColor, kit::kSwitchOn);
-    MemoryBoard& board = shown<MemoryBoard>("MemoriceFrutas1al5");
-    EXPECT_FALSE(board.el("CmdCambiarMinus").visible());
-    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOff);
-    const ui::Picture before = board.el("ImgA1").picture();
-    board.dispatch("CmdCambiarMinus", ui::Event::Click);
-    EXPECT_EQ(heard().join(' '), "ClickVolver.wav");
-    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOn);
-    EXPECT_FALSE(board.el("CmdCambiarMinus").visible());
-    EXPECT_EQ(board.el("ImgA1").picture(), before);
-    clickButton(board, "CmdVolver");
-    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOff);
-}
-
 // ---------------------------------------------------------------------------------------------------------------
-// Departures, on a board of the tests: cards 1 Uva1, 2 Uva2, 3 Piña1, 4 Piña2; match 600 ms, mismatch 800 ms;
-// "Excelente" at the end; a hidden letter-case button without letter pictures; card 2 checks the end early.
+// Departures from the common course of a board, each on a board of the program and on a board of the tests
+// (PruebaMemorice: cards 1 Uva1, 2 Uva2, 3 Piña1, 4 Piña2; match 600 ms, mismatch 800 ms; "Excelente" at the end; a
+// hidden letter-case button without letter pictures; card 2 checks the end early).
 
-class Departures : public BoardTest {
+class OnBothBoards : public BoardTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
@@ -561,51 +509,79 @@ protected:
     }
 };
 
-TEST_F(Departures, CardTwoCompletingTheLastPairEndsTheBoardBeforeAndAfterItsMatchTimer) {
-    MemoryBoard& board = shown<MemoryBoard>("PruebaMemorice");
+// The large boards, and the board of the tests, also check the end when the click on card 2 completes its pair:
+// when that pair is the last, the end comes at once, with both faces up, and again when its match timer removes
+// them. Card 2 completing a pair that is not the last, or card 1 turned second, ends nothing early. On both boards
+// every pair goes 600 ms after its second card.
+class EndCheckOnCardTwo : public OnBothBoards {};
+
+TEST_P(EndCheckOnCardTwo, CardTwoCompletingTheLastPairEndsTheBoardBeforeAndAfterItsMatchTimer) {
+    MemoryBoard& board = shown<MemoryBoard>(GetParam());
+    const int n = board.level().cardCount();
     clickCard(board, 1);
-    clickCard(board, 2); // early check: the Piña covers are still there
+    clickCard(board, 2); // not the last pair: the early check finds covers left
+    EXPECT_EQ(heard().join(' '), "Gups.wav Gups.wav");
     EXPECT_FALSE(board.el("LblMje").visible());
     wait(600);
-    clickCard(board, 3);
-    clickCard(board, 4);
-    wait(600);
-    EXPECT_EQ(heard().join(' '), "Gups.wav Gups.wav Pingg.wav Gups.wav Gups.wav Pingg.wav Excelente.wav");
-    EXPECT_EQ(cards(board), "FFFF");
+    EXPECT_EQ(heard().join(' '), "Pingg.wav");
+    // The other pairs end the board as usual, on the match timer of the last.
+    Sounds rest;
+    for (int c = 3; c < n; c += 2) {
+        clickCard(board, c);
+        clickCard(board, c + 1);
+        wait(600);
+        rest += Sounds{"Gups.wav", "Gups.wav", "Pingg.wav"};
+    }
+    EXPECT_EQ(heard(), rest + Sounds{"Excelente.wav"});
+    EXPECT_EQ(cards(board), QString(n, 'F'));
 
-    clickButton(board, "CmdVolver");
-    for (int c : {3, 4}) clickCard(board, c);
-    wait(600);
-    heard();
-    clickCard(board, 1);
-    clickCard(board, 2);
-    EXPECT_EQ(heard().join(' '), "Gups.wav Gups.wav Excelente.wav");
-    EXPECT_TRUE(board.el("LblMje").visible());
-    EXPECT_EQ(cards(board), "UUFF");
-    EXPECT_EQ(board.Cuenta, 0);
-    wait(600);
-    EXPECT_EQ(heard().join(' '), "Pingg.wav Excelente.wav");
-    EXPECT_EQ(cards(board), "FFFF");
+    for (bool cardTwoSecond : {true, false}) {
+        SCOPED_TRACE(cardTwoSecond);
+        clickButton(board, "CmdVolver");
+        for (int c = 3; c < n; c += 2) {
+            clickCard(board, c);
+            clickCard(board, c + 1);
+            wait(600);
+        }
+        heard();
+        clickCard(board, cardTwoSecond ? 1 : 2);
+        clickCard(board, cardTwoSecond ? 2 : 1);
+        EXPECT_EQ(heard().join(' '), cardTwoSecond ? "Gups.wav Gups.wav Excelente.wav" : "Gups.wav Gups.wav");
+        EXPECT_EQ(board.el("LblMje").visible(), cardTwoSecond);
+        EXPECT_EQ(cards(board), "UU" + QString(n - 2, 'F'));
+        EXPECT_EQ(board.Cuenta, 0);
+        EXPECT_EQ(board.Parar, 1);
+        wait(600);
+        EXPECT_EQ(heard().join(' '), "Pingg.wav Excelente.wav");
+        EXPECT_TRUE(board.el("LblMje").visible());
+        EXPECT_EQ(cards(board), QString(n, 'F'));
+        EXPECT_EQ(board.el("TxtCantidad").text(), QStringLiteral(" %1").arg(n));
+    }
 }
 
-TEST_F(Departures, OnlyCardTwoChecksEarly) {
-    MemoryBoard& board = shown<MemoryBoard>("PruebaMemorice");
-    for (int c : {3, 4}) clickCard(board, c);
-    wait(600);
-    clickCard(board, 2);
-    clickCard(board, 1); // card 1 turned second: the end comes from its match timer alone
-    EXPECT_FALSE(board.el("LblMje").visible());
-    wait(600);
-    EXPECT_EQ(heard().join(' '), "Gups.wav Gups.wav Pingg.wav Gups.wav Gups.wav Pingg.wav Excelente.wav");
-}
+INSTANTIATE_TEST_SUITE_P(Memory, EndCheckOnCardTwo, ::testing::Values("MemoriceAnimales1al8", "PruebaMemorice"));
 
-TEST_F(Departures, AHiddenLetterCaseButtonOnlyChangesColour) {
-    MemoryBoard& board = shown<MemoryBoard>("PruebaMemorice");
-    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOff); // designed on, painted off
+// A board without letters may carry the switch hidden (the five-pair boards do): designed on, painted off by every
+// load, and its click, which no child can reach, only plays and recolours.
+class HiddenSwitch : public OnBothBoards {};
+
+TEST_P(HiddenSwitch, IsPaintedOffByEveryLoadAndItsClickOnlyRecolours) {
+    EXPECT_EQ(ui::designOf(GetParam()).find("CmdCambiarMinus")->backColor, kit::kSwitchOn);
+    MemoryBoard& board = shown<MemoryBoard>(GetParam());
+    EXPECT_FALSE(board.el("CmdCambiarMinus").visible());
+    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOff);
+    std::vector<ui::Picture> faces;
+    for (int c = 1; c <= board.level().cardCount(); ++c) faces.push_back(board.el(board.level().face(c)).picture());
     board.dispatch("CmdCambiarMinus", ui::Event::Click);
     EXPECT_EQ(heard().join(' '), "ClickVolver.wav");
     EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOn);
-    for (int c = 1; c <= 4; ++c) EXPECT_TRUE(board.el(board.level().face(c)).picture().isEmpty());
+    EXPECT_FALSE(board.el("CmdCambiarMinus").visible());
+    for (int c = 1; c <= board.level().cardCount(); ++c)
+        EXPECT_EQ(board.el(board.level().face(c)).picture(), faces[c - 1]) << c;
+    clickButton(board, "CmdVolver");
+    EXPECT_EQ(board.el("CmdCambiarMinus").backColor(), kit::kSwitchOff);
 }
+
+INSTANTIATE_TEST_SUITE_P(Memory, HiddenSwitch, ::testing::Values("MemoriceFrutas1al5", "PruebaMemorice"));
 
 } // namespace
