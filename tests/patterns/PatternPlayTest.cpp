@@ -90,10 +90,28 @@ TEST_F(Patterns, EachGapTakesItsAnswerOptionAloneInEachSeries) {
     }
 }
 
+// Where a series puts the options and the model cells: the row of options (top 1200) and the model row (top 4080)
+// from left to right, as "Pic4 Pic2 Pic3 Pic1"; "Pic8+Pic10" for two cells on one place.
+using Places = std::map<QString, Place>;
+Places layout(const char* options, const char* model) {
+    Places out;
+    const auto row = [&out](const char* cells, std::initializer_list<int> lefts, int top) {
+        const QStringList names = QString::fromLatin1(cells).split(' ');
+        EXPECT_EQ(names.size(), static_cast<qsizetype>(lefts.size())) << cells;
+        auto left = lefts.begin();
+        for (const QString& place : names) {
+            for (const QString& name : place.split('+')) out[name] = {*left, top};
+            ++left;
+        }
+    };
+    row(options, {3480, 4680, 5880, 7080}, 1200);
+    row(model, {1080, 2280, 3480, 4680}, 4080);
+    return out;
+}
+
 // "Serie 2" from a half-played series 1, pressed twice, then the restart: in a level-1 window, whose second series
 // uncovers its extra cell, and in a level-6 window, which moves every option and model cell.
 TEST_F(Patterns, SerieDosAndTheRestartSwitchPlacesAndAnswers) {
-    using Places = std::map<QString, Place>;
     const struct {
         const char* window;
         Places series1, series2;
@@ -101,48 +119,10 @@ TEST_F(Patterns, SerieDosAndTheRestartSwitchPlacesAndAnswers) {
         QString answer1; // its answer in series 1, refused in series 2
         QString answer2; // its answer in series 2, refused in series 1
     } cases[] = {
-        {"IdentificarPatronesNumerosVI",
-         {{"Pic4", {3480, 1200}},
-          {"Pic2", {4680, 1200}},
-          {"Pic3", {5880, 1200}},
-          {"Pic1", {7080, 1200}},
-          {"Pic6", {1080, 4080}},
-          {"Pic7", {2280, 4080}},
-          {"Pic8", {3480, 4080}},
-          {"Pic9", {4680, 4080}},
-          {"Pic10", {3480, 4080}}},
-         {{"Pic2", {3480, 1200}},
-          {"Pic3", {4680, 1200}},
-          {"Pic1", {5880, 1200}},
-          {"Pic4", {7080, 1200}},
-          {"Pic6", {1080, 4080}},
-          {"Pic7", {2280, 4080}},
-          {"Pic8", {3480, 4080}},
-          {"Pic9", {4680, 4080}},
-          {"Pic10", {3480, 4080}}},
-         1,
-         "Pic4",
-         "Pic1"},
-        {"IdentificarPatronesFrutasI",
-         {{"Pic4", {3480, 1200}},
-          {"Pic2", {4680, 1200}},
-          {"Pic3", {5880, 1200}},
-          {"Pic1", {7080, 1200}},
-          {"Pic6", {1080, 4080}},
-          {"Pic7", {2280, 4080}},
-          {"Pic8", {3480, 4080}},
-          {"Pic9", {4680, 4080}}},
-         {{"Pic3", {3480, 1200}},
-          {"Pic2", {4680, 1200}},
-          {"Pic1", {5880, 1200}},
-          {"Pic4", {7080, 1200}},
-          {"Pic9", {1080, 4080}},
-          {"Pic8", {2280, 4080}},
-          {"Pic7", {3480, 4080}},
-          {"Pic6", {4680, 4080}}},
-         0,
-         "Pic3",
-         "Pic4"},
+        {"IdentificarPatronesNumerosVI", layout("Pic4 Pic2 Pic3 Pic1", "Pic6 Pic7 Pic8+Pic10 Pic9"),
+         layout("Pic2 Pic3 Pic1 Pic4", "Pic6 Pic7 Pic8+Pic10 Pic9"), 1, "Pic4", "Pic1"},
+        {"IdentificarPatronesFrutasI", layout("Pic4 Pic2 Pic3 Pic1", "Pic6 Pic7 Pic8 Pic9"),
+         layout("Pic3 Pic2 Pic1 Pic4", "Pic9 Pic8 Pic7 Pic6"), 0, "Pic3", "Pic4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
