@@ -435,9 +435,7 @@ TEST_F(BoardData, TheTwoParrotCopiesDifferSlightly) {
     int differing = 0, largest = 0;
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 200; ++x) {
-            const QColor a = copies[0].pixelColor(x, y), b = copies[1].pixelColor(x, y);
-            const int d =
-                std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+            const int d = testing_support::colourDistance(copies[0].pixelColor(x, y), copies[1].pixelColor(x, y));
             differing += d > 0;
             largest = std::max(largest, d);
         }

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cstdlib>
 
 namespace testing_support {
 
@@ -110,6 +112,10 @@ Sounds spelledInSonido(const QStringList& names) {
     Sounds out;
     for (const QString& name : names) out << spelledInSonido(name);
     return out;
+}
+
+int colourDistance(const QColor& a, const QColor& b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
 }
 
 QColor pixelOf(QWidget* widget, QPoint at) { return widget->grab().toImage().pixelColor(at); }

@@ -103,6 +103,8 @@ void expectRefusals(const QString& good, const std::vector<Refusal>& refusals);
 QString designText(const QString& window);
 int engineLine(const QString& designText);
 
+// How far apart two colours are: the largest difference of their red, green and blue.
+int colourDistance(const QColor& a, const QColor& b);
 // Pixel colour of a widget as it is drawn now.
 QColor pixelOf(QWidget* widget, QPoint at);
 // Pixel colour of a shown window as it stands on the screen (the platform's own copy of the window).

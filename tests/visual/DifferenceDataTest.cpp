@@ -187,6 +187,11 @@ TEST_F(DifferenceData, AFewRowsAsGiven) {
     EXPECT_EQ(element(ui::designOf("BuscarDiferenciasI"), "PicNariz").picture->format, "JPEG");
 }
 
+// How far apart two pictures of the window are at one pixel.
+int colourDistance(const QImage& a, const QImage& b, QPoint p) {
+    return testing_support::colourDistance(a.pixelColor(p), b.pixelColor(p));
+}
+
 // The patches as the window shows them. For each hot spot: the window with every hot spot shown, then with this one
 // hidden. The two differ only inside the hot spot's box (where another hot spot lies in front, not there either);
 // inside, the detail shows by a clear difference of colour; along the box's edge the patch agrees with the picture
@@ -214,16 +219,11 @@ TEST_F(Patches, EachPatchChangesOnlyItsBoxAndMeetsThePictureWithoutASeam) {
             const QImage without = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
             f.el(spot).setVisible(true);
 
-            const auto difference = [&](QPoint p) {
-                const QColor a = all.pixelColor(p), b = without.pixelColor(p);
-                return std::max(
-                    {std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
-            };
             int outside = 0, strong = 0, ring = 0, ringSum = 0, ringWorst = 0, ringOff = 0;
             for (int y = 0; y < all.height(); ++y)
                 for (int x = 0; x < all.width(); ++x) {
                     const QPoint p(x, y);
-                    const int d = difference(p);
+                    const int d = colourDistance(all, without, p);
                     if (!box.contains(p) || hiddenBehind(p)) {
                         outside += d > 0 ? 1 : 0;
                         continue;
@@ -270,9 +270,7 @@ TEST_F(Patches, LevelFourFramesJoinTheLowerPartOfTheDrawing) {
         int outside = 0, inside = 0, bottom = 0;
         for (int y = 0; y < drawing.height(); ++y)
             for (int x = 0; x < drawing.width(); ++x) {
-                const QColor a = drawing.pixelColor(x, y), b = shown.pixelColor(x, y);
-                const int d = std::max(
-                    {std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+                const int d = colourDistance(drawing, shown, {x, y});
                 if (!r.contains(x, y))
                     outside += d > 0 ? 1 : 0;
                 else if (y >= r.bottom() - 1)
@@ -284,11 +282,6 @@ TEST_F(Patches, LevelFourFramesJoinTheLowerPartOfTheDrawing) {
         EXPECT_GT(inside, 20) << "the frame shows something that moves";
         EXPECT_LE(double(bottom) / (2 * r.width()), 2.0) << "a seam where the frame meets the drawing";
     }
-}
-
-int colourDistance(const QImage& a, const QImage& b, QPoint p) {
-    const QColor x = a.pixelColor(p), y = b.pixelColor(p);
-    return std::max({std::abs(x.red() - y.red()), std::abs(x.green() - y.green()), std::abs(x.blue() - y.blue())});
 }
 
 // A found difference must stay in sight: its tick lies beside the detail it marks, not across it. With every hot spot
