@@ -16,6 +16,7 @@
 #include <QSet>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -93,7 +94,11 @@ TEST_F(Designs, TheEmbeddedFilesAreTheCommittedOnesWithEqualFilesStoredOnce) {
     EXPECT_GT(sharing, 0);
 }
 
+// A Click handler is bound only to an element the child can click: a picture, a picture box, a label, a button, an
+// option or a menu item; never to a timer, a line, a shape, a text box (a count the child reads) or a frame.
 TEST_F(Designs, EveryWindowHasADesignAndItsHandlersNameItsElements) {
+    const std::set<ui::Kind> clickable{ui::Kind::PictureBox,    ui::Kind::Image,        ui::Kind::Label,
+                                       ui::Kind::CommandButton, ui::Kind::OptionButton, ui::Kind::Menu};
     auto& forms = ui::Forms::instance();
     for (const QString& name : forms.names()) {
         SCOPED_TRACE(name.toStdString());
@@ -106,9 +111,8 @@ TEST_F(Designs, EveryWindowHasADesignAndItsHandlersNameItsElements) {
                 EXPECT_EQ(e->kind, ui::Kind::Timer) << element.toStdString();
             }
             if (event == ui::Event::Click) {
-                EXPECT_TRUE(e->kind != ui::Kind::Timer && e->kind != ui::Kind::Line && e->kind != ui::Kind::Shape &&
-                            e->kind != ui::Kind::TextBox && e->kind != ui::Kind::Frame)
-                    << element.toStdString();
+                EXPECT_TRUE(clickable.count(e->kind))
+                    << element.toStdString() << " is a " << ui::kindName(e->kind).toStdString();
             }
         }
     }

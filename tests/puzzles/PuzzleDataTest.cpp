@@ -18,17 +18,13 @@ namespace {
 
 using testing_support::element;
 
-// The box of an element as the window shows it: a picture box that sizes itself takes its picture's size plus the
-// 2-pixel border on each side.
-QRect boxOf(const ui::ElementDesign& e, Place at) {
-    int w = e.width, h = e.height;
-    if (e.kind == ui::Kind::PictureBox && e.autoSize && e.picture) {
-        w = e.picture->width * 15 + 60;
-        h = e.picture->height * 15 + 60;
-    }
-    return QRect(at.left, at.top, w, h);
+// The box of an element as its window shows it, in twips, at its design place or at `at`: its size is the one the
+// loaded window gives it (a picture box that sizes itself takes it from its picture).
+QRect boxOf(ui::Form& f, const QString& element, Place at) {
+    const ui::Control& c = f.el(element);
+    return QRect(at.left, at.top, c.widthTwips(), c.heightTwips());
 }
-QRect boxOf(const ui::ElementDesign& e) { return boxOf(e, {e.left, e.top}); }
+QRect boxOf(ui::Form& f, const ui::ElementDesign& e) { return boxOf(f, e.name, {e.left, e.top}); }
 
 std::vector<Place> sorted(std::vector<Place> places) {
     std::sort(places.begin(), places.end(),
@@ -36,7 +32,7 @@ std::vector<Place> sorted(std::vector<Place> places) {
     return places;
 }
 
-class PuzzleData : public testing_support::ProgramData {};
+class PuzzleData : public Puzzles {};
 
 TEST_F(PuzzleData, EveryWindowHoldsPiecesSlotsAndGuideOfTheRightKinds) {
     const auto windows = puzzleWindows();
@@ -45,6 +41,7 @@ TEST_F(PuzzleData, EveryWindowHoldsPiecesSlotsAndGuideOfTheRightKinds) {
         SCOPED_TRACE(x.window.toStdString());
         const ui::WindowDesign& d = ui::designOf(x.window);
         EXPECT_TRUE(ui::Forms::instance().known(x.window));
+        puzzles::PuzzleWindow& f = puzzle(x.window);
         EXPECT_EQ(d.backColor, 0x00C0C0FFu);
         ASSERT_EQ(x.targets.size(), x.count);
         const bool figures = x.count == 15;
@@ -62,9 +59,9 @@ TEST_F(PuzzleData, EveryWindowHoldsPiecesSlotsAndGuideOfTheRightKinds) {
                 EXPECT_TRUE(p.autoSize);
                 const QSize designed(p.width, p.height);
                 if (sizes && (k == 4 || k == 7)) {
-                    EXPECT_EQ(boxOf(p).size() - designed, QSize(k == 4 ? 0 : 5, 5));
+                    EXPECT_EQ(boxOf(f, p).size() - designed, QSize(k == 4 ? 0 : 5, 5));
                 } else {
-                    EXPECT_EQ(boxOf(p).size(), designed);
+                    EXPECT_EQ(boxOf(f, p).size(), designed);
                 }
             }
             const ui::ElementDesign& s = element(d, slot(x, k));
@@ -88,6 +85,7 @@ TEST_F(PuzzleData, PlaceTablesArePermutationsAndNothingLiesOverAButtonSlotOrGuid
         SCOPED_TRACE(x.window.toStdString());
         const ui::WindowDesign& d = ui::designOf(x.window);
         const puzzles::PuzzleLevel l = puzzles::puzzleLevel(d);
+        puzzles::PuzzleWindow& f = puzzle(x.window);
         const int n = static_cast<int>(l.pieces.size());
         std::vector<Place> design;
         for (const QString& p : l.pieces) design.push_back({element(d, p).left, element(d, p).top});
@@ -112,7 +110,8 @@ TEST_F(PuzzleData, PlaceTablesArePermutationsAndNothingLiesOverAButtonSlotOrGuid
         for (const auto& e : d.elements) {
             const bool button = e.kind == ui::Kind::CommandButton && e.visible;
             const bool slot = l.targets.contains(e.name);
-            if (button || slot || e.name == l.guide || e.kind == ui::Kind::Label) fixed.emplace_back(e.name, boxOf(e));
+            if (button || slot || e.name == l.guide || e.kind == ui::Kind::Label)
+                fixed.emplace_back(e.name, boxOf(f, e));
         }
         const QRect client(0, 0, d.clientWidth, d.clientHeight);
         for (const auto& [name, box] : fixed) {
@@ -126,7 +125,7 @@ TEST_F(PuzzleData, PlaceTablesArePermutationsAndNothingLiesOverAButtonSlotOrGuid
         for (size_t layout = 0; layout < layouts.size(); ++layout) {
             std::vector<QRect> pieces;
             for (int k = 0; k < n; ++k) {
-                const QRect box = boxOf(element(d, l.pieces[k]), layouts[layout][k]);
+                const QRect box = boxOf(f, l.pieces[k], layouts[layout][k]);
                 EXPECT_TRUE(client.contains(box)) << l.pieces[k].toStdString() << " layout " << layout;
                 for (const auto& [name, fixedBox] : fixed)
                     EXPECT_FALSE(box.intersects(fixedBox))
@@ -136,6 +135,26 @@ TEST_F(PuzzleData, PlaceTablesArePermutationsAndNothingLiesOverAButtonSlotOrGuid
                 pieces.push_back(box);
             }
         }
+    }
+}
+
+// A picture box that sizes itself shows at its picture's size with the 2-pixel border on each side, whatever size its
+// design gives it; one that does not keeps its design size. A few elements as the windows show them, in pixels.
+TEST_F(PuzzleData, APictureBoxThatSizesItselfShowsItsPictureAndBorder) {
+    const struct {
+        const char* window;
+        const char* element;
+        QSize shown;
+    } elements[] = {
+        {"RompecabezasCaracol4P", "Pic1", {218, 199}},         // a piece of 214x195
+        {"RompecabezasCaracol4P", "Picture1", {154, 139}},     // a guide of 150x135
+        {"RompecabezasElefante12P", "PicMuestra", {145, 137}}, // a guide of 150x135 that keeps 2175x2055 twips
+        {"DiferenciaDeTamaños", "Pic4", {118, 117}},           // 114x113, designed 1770x1750 twips
+        {"DiferenciaDeTamaños", "Pic7", {69, 147}},            // 65x143, designed 1030x2200 twips
+    };
+    for (const auto& e : elements) {
+        SCOPED_TRACE(std::string(e.window) + " " + e.element);
+        EXPECT_EQ(ui::pixelRect(puzzle(QString::fromUtf8(e.window)).el(e.element)).size(), e.shown);
     }
 }
 

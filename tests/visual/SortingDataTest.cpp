@@ -13,21 +13,20 @@
 
 namespace {
 
-class SortingData : public testing_support::ProgramData {};
+class SortingData : public testing_support::ProgramTest {};
 
 QStringList sortingWindows() { return ui::designsOfEngine(QStringLiteral("Sorting")); }
 
 using testing_support::element;
 
-// An element's box as the window shows it, in twips: a picture box sized to its picture takes the picture's size and
-// its border; a line, the box of its two ends.
-QRect boxOf(const ui::ElementDesign& e) {
+// An element's box as its window shows it, in twips: a line, the box of its two ends; anything else, its design place
+// and the size the loaded window gives it (a picture box sized to its picture takes it from the picture).
+QRect boxOf(ui::Form& f, const ui::ElementDesign& e) {
     if (e.kind == ui::Kind::Line)
         return QRect(QPoint(std::min(e.x1, e.x2), std::min(e.y1, e.y2)),
                      QPoint(std::max(e.x1, e.x2), std::max(e.y1, e.y2)));
-    if (e.kind == ui::Kind::PictureBox && e.autoSize && e.picture)
-        return QRect(e.left, e.top, e.picture->width * 15 + 60, e.picture->height * 15 + 60);
-    return QRect(e.left, e.top, e.width, e.height);
+    const ui::Control& c = f.el(e.name);
+    return QRect(e.left, e.top, c.widthTwips(), c.heightTwips());
 }
 
 TEST_F(SortingData, TheFrontSetIsExactlyThePiecesNoOtherPieceCovers) {
@@ -37,6 +36,7 @@ TEST_F(SortingData, TheFrontSetIsExactlyThePiecesNoOtherPieceCovers) {
         SCOPED_TRACE(name.toStdString());
         const ui::WindowDesign& d = ui::designOf(name);
         const visual::SortingLevel l = visual::sortingLevel(d);
+        ui::Form& f = forms().byName(name);
         ASSERT_EQ(l.backPieces.size(), 5);
         ASSERT_EQ(l.frontPieces.size(), 5);
         // The pieces in design order, which is their order from front to back.
@@ -50,9 +50,9 @@ TEST_F(SortingData, TheFrontSetIsExactlyThePiecesNoOtherPieceCovers) {
             EXPECT_EQ(p.kind, ui::Kind::PictureBox);
             EXPECT_EQ(p.dragMode, 1);
             EXPECT_TRUE(p.autoSize);
-            EXPECT_EQ(boxOf(p), QRect(p.left, p.top, p.width, p.height)) << "designed at its picture's size";
+            EXPECT_EQ(boxOf(f, p), QRect(p.left, p.top, p.width, p.height)) << "designed at its picture's size";
             bool covered = false;
-            for (int j = 0; j < i; ++j) covered = covered || boxOf(element(d, pieces[j])).intersects(boxOf(p));
+            for (int j = 0; j < i; ++j) covered = covered || boxOf(f, element(d, pieces[j])).intersects(boxOf(f, p));
             EXPECT_EQ(covered, l.backPieces.contains(pieces[i])) << pieces[i].toStdString();
         }
     }
@@ -116,12 +116,13 @@ TEST_F(SortingData, OnlyTheSpeakersOverlapTheirLabels) {
         const ui::WindowDesign& d = ui::designOf(name);
         const visual::SortingLevel l = visual::sortingLevel(d);
         const QStringList pieces = l.backPieces + l.frontPieces;
+        ui::Form& f = forms().byName(name);
         std::vector<const ui::ElementDesign*> shown;
         for (const auto& e : d.elements)
             if (e.kind != ui::Kind::Timer && (e.visible || e.kind == ui::Kind::Line)) shown.push_back(&e);
         const QRect client(0, 0, d.clientWidth, d.clientHeight);
         for (size_t i = 0; i < shown.size(); ++i) {
-            EXPECT_TRUE(client.contains(boxOf(*shown[i]))) << shown[i]->name.toStdString();
+            EXPECT_TRUE(client.contains(boxOf(f, *shown[i]))) << shown[i]->name.toStdString();
             for (size_t j = i + 1; j < shown.size(); ++j) {
                 const QString a = shown[i]->name, b = shown[j]->name;
                 if (pieces.contains(a) && pieces.contains(b)) continue;
@@ -129,7 +130,7 @@ TEST_F(SortingData, OnlyTheSpeakersOverlapTheirLabels) {
                 const bool speaker = (a == "ImgAdelante" && b == "Label1") || (a == "ImgAtras" && b == "Label2");
                 // Level II's first back slot reaches one pixel row into "Avanzar al siguiente" below it.
                 const bool touching = name == "AdelanteAtrasII" && a == "Pic11" && b == "CmdAvanzar";
-                EXPECT_EQ(boxOf(*shown[i]).intersects(boxOf(*shown[j])), speaker || touching)
+                EXPECT_EQ(boxOf(f, *shown[i]).intersects(boxOf(f, *shown[j])), speaker || touching)
                     << a.toStdString() << " and " << b.toStdString();
             }
         }
@@ -195,8 +196,10 @@ TEST_F(SortingData, AFewRowsAsGiven) {
         EXPECT_EQ(l.frontPieces, (QStringList{"Pic7", "Pic4", "Pic8", "Pic3", "Pic10"}));
         EXPECT_FALSE(element(d, "CmdRevolver").visible);
     }
-    // Level III's overlaps, width x height of the shared area in twips, the piece in front first.
+    // Level III's overlaps as the window shows them, width x height of the shared area in twips, the piece in front
+    // first.
     const ui::WindowDesign& three = ui::designOf("AdelanteAtrasIII");
+    ui::Form& window = forms().byName("AdelanteAtrasIII");
     const struct {
         const char* front;
         const char* behind;
@@ -205,11 +208,15 @@ TEST_F(SortingData, AFewRowsAsGiven) {
                     {"Pic3", "Pic1", {990, 990}},  {"Pic10", "Pic2", {735, 1335}}, {"Pic10", "Pic9", {1095, 1350}},
                     {"Pic2", "Pic9", {135, 990}}};
     for (const auto& o : overlaps)
-        EXPECT_EQ(boxOf(element(three, o.front)).intersected(boxOf(element(three, o.behind))).size(), o.shared)
+        EXPECT_EQ(boxOf(window, element(three, o.front)).intersected(boxOf(window, element(three, o.behind))).size(),
+                  o.shared)
             << o.front << " over " << o.behind;
-    // Level I's tenth numeral is wider than the others.
+    // Level I's tenth numeral is wider than the others; a numeral shows at its picture's size with the 2-pixel border
+    // on each side.
     EXPECT_EQ(element(ui::designOf("AdelanteAtras"), "Pic10").picture->width, 70);
     EXPECT_EQ(element(ui::designOf("AdelanteAtras"), "Pic1").picture->width, 63);
+    EXPECT_EQ(ui::pixelRect(forms().byName("AdelanteAtras").el("Pic10")).size(), QSize(74, 90));
+    EXPECT_EQ(ui::pixelRect(forms().byName("AdelanteAtras").el("Pic1")).size(), QSize(67, 90));
 }
 
 // Level data that does not fit together is refused when the design is read, naming the line at fault.
