@@ -7,8 +7,7 @@
 //
 //   VOSTREMI_MONKEY_ACTIONS  how many actions (default 3000)
 //   VOSTREMI_MONKEY_SEED     the seed (default 1); a failure names the seed and the action
-#include "app/Application.h"
-#include "tests/support/Fixture.h"
+#include "tests/support/ProgramFixture.h"
 #include "ui/ElementPainting.h"
 #include "ui/FormWindow.h"
 #include "ui/Units.h"
@@ -89,19 +88,18 @@ private:
     std::thread thread_;
 };
 
-class Monkey : public RuntimeTest {
+// Every sound call reaches the player (the fixture gives the program every sound), and input can wait on it.
+class Monkey : public ProgramTest {
 protected:
     void SetUp() override {
-        RuntimeTest::SetUp();
-        app::initRuntime();
-        addEverySound(); // every sound call reaches the player, and input can wait on it
+        ProgramTest::SetUp();
         ui::setHandlerErrorHook([this](const QString& message) { errors << message; });
         sound.during = [this](const QString&) { whileASoundPlays(); };
     }
     void TearDown() override {
         sound.during = nullptr;
         ui::setHandlerErrorHook(nullptr);
-        RuntimeTest::TearDown();
+        ProgramTest::TearDown();
     }
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // A count in a disabled text box (the turns of a memory board, the differences found) is there to be read: its
 // grey text stands out from the box's ground by a contrast of at least 4.5:1, measured on the box as drawn.
-#include "app/Application.h"
-#include "tests/support/Fixture.h"
+#include "tests/support/ProgramFixture.h"
 #include "ui/DesignStore.h"
 #include "ui/FormWindow.h"
 
 #include <QImage>
-#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -39,13 +37,7 @@ template <class Pick> QRgb commonest(const QImage& image, Pick where) {
     return std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
 }
 
-class DisabledText : public RuntimeTest {
-protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        app::initRuntime();
-    }
-};
+class DisabledText : public ProgramTest {};
 
 TEST_F(DisabledText, EveryDisabledCountIsReadableOnItsBox) {
     int boxes = 0;
@@ -55,9 +47,7 @@ TEST_F(DisabledText, EveryDisabledCountIsReadableOnItsBox) {
         for (const ui::ElementDesign& e : design.elements) {
             if (e.kind != ui::Kind::TextBox || e.enabled) continue;
             SCOPED_TRACE((name + '.' + e.name).toStdString());
-            ui::Form& form = forms().byName(name);
-            form.Show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(form.hWnd()));
+            ui::Form& form = shown(name);
             ui::Control& box = form.el(e.name);
             box.setText(QString());
             settle();

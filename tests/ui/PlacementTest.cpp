@@ -2,33 +2,23 @@
 // Where a window opens: centred on the screen's available area, or, in a direction in which it is larger than that
 // area, at its top or left edge, so that the title bar and the top-left corner (the menu bar, the window menu) are on
 // the screen. Registered on a small screen and once more at a scale factor of 2.
-#include "app/Application.h"
-#include "tests/support/Fixture.h"
+#include "tests/support/ProgramFixture.h"
 #include "ui/FormWindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTest>
 
 using namespace testing_support;
 
 namespace {
 
-class Placement : public RuntimeTest {
-protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        app::initRuntime();
-    }
-};
+class Placement : public ProgramTest {};
 
 TEST_F(Placement, AWindowLargerThanTheScreenKeepsItsTopLeftOnIt) {
     const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
     int tooLarge = 0;
     for (const char* name : {"MenuProyecto", "Acercade", "BuscarDiferenciasI"}) {
-        ui::Form& f = forms().byName(QString::fromLatin1(name));
-        f.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.hWnd())) << name;
+        ui::Form& f = shown(QString::fromLatin1(name));
         const QRect frame = f.hWnd()->frameGeometry();
         const QSize size = f.hWnd()->size();
         EXPECT_GE(frame.left(), avail.left()) << name;

@@ -3,15 +3,13 @@
 // window on the screen is a patchwork of drawings made at different times over different parts of it; each part must
 // come out as it would have in a drawing of the whole. Compared here is the platform's own copy of the window (what
 // is on the screen), never a fresh rendering, which would draw everything at once.
-#include "app/Application.h"
-#include "tests/support/Fixture.h"
+#include "tests/support/ProgramFixture.h"
 #include "ui/DesignStore.h"
 #include "ui/FormWindow.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
-#include <QTest>
 #include <QWindow>
 #include <set>
 
@@ -60,18 +58,11 @@ QStringList windowsWithStretchedPictures() {
     return out;
 }
 
-class Redraw : public RuntimeTest {
+class Redraw : public ProgramTest {
 protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        app::initRuntime();
-    }
-
     // Opens the window with every picture of it in sight (as the games turn cards and show marks).
     ui::Form& openWithEveryPictureShown(const QString& name) {
-        ui::Form& form = forms().byName(name);
-        form.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.hWnd()));
+        ui::Form& form = shown(name);
         for (const auto& c : form.controls())
             if (c->kind() == ui::Kind::Image) c->setVisible(true);
         settle();
