@@ -119,8 +119,7 @@ TEST_F(JoiningTest, EveryWindowPlayedToItsEnd) {
         EXPECT_EQ(click(f, "CmdSalir"), Sounds{kExit});
         settle();
         EXPECT_FALSE(f.isLoaded());
-        f.Show();
-        settle();
+        shown(l.window);
         EXPECT_EQ(visible(f, highlights(l) + l.lines + l.tick), QStringList());
         EXPECT_EQ(click(f, i.partner), Sounds{kPick});
         f.UnloadMe();

@@ -361,9 +361,7 @@ TEST_F(Engine, TheCardTurnedSecondDecidesThePeriod) {
 TEST_F(Engine, EveryWayIntoTheMemoryGameOpensItsBoard) {
     int items = 0, buttons = 0;
     for (const char* menu : {"MenuProyecto", "MenuMemorice"}) {
-        ui::Form& form = forms().byName(menu);
-        form.Show();
-        settle();
+        ui::Form& form = shown(menu);
         for (const auto& e : ui::designOf(menu).elements) {
             if (!e.opens.startsWith("Memorice")) continue;
             SCOPED_TRACE(e.name.toStdString());

@@ -2,7 +2,7 @@
 // The ways into the games: the game menu of the main window, the picture buttons, and the level chains.
 #include "games/kit/GameButtons.h"
 #include "shell/MenuProyecto.h"
-#include "tests/support/ProgramFixture.h"
+#include "tests/shell/MainWindowFixture.h"
 #include "ui/DesignStore.h"
 #include "ui/ElementPainting.h"
 #include "ui/FormWindow.h"
@@ -85,26 +85,15 @@ public:
     QString estado;
 };
 
-class Navigation : public ProgramTest {
+class Navigation : public shell_tests::MainWindowTest {
 protected:
     void SetUp() override {
-        ProgramTest::SetUp();
+        MainWindowTest::SetUp();
         forms().add("MemoriceAnimales1al3", [] { return std::make_unique<Juego>("MemoriceAnimales1al3"); });
         for (const char* name : {"CadenaA", "CadenaB"}) // a chain of two levels, as their designs give it
             forms().add(name, [name] { return std::make_unique<Juego>(QString::fromLatin1(name), true); });
     }
-    shell::MenuProyecto& started() {
-        app::start();
-        auto& m = forms().get<shell::MenuProyecto>("MenuProyecto");
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m.hWnd()));
-        heard();
-        return m;
-    }
     Juego& juego(const char* name) { return forms().get<Juego>(name); }
-    void choose(const char* item) {
-        forms().byName("MenuProyecto").el(item).action()->trigger();
-        settle();
-    }
     void click(const char* window, const char* button) {
         QTest::mouseClick(forms().byName(window).el(button).widget(), Qt::LeftButton);
         settle();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The main window's start-up, its menu bar, and the help windows.
 #include "shell/MenuProyecto.h"
-#include "tests/support/ProgramFixture.h"
+#include "tests/shell/MainWindowFixture.h"
 #include "ui/FormWindow.h"
 
 #include <QAction>
@@ -16,19 +16,8 @@ namespace {
 
 const QString kCaption = QStringLiteral("Menú Vostremi - Aprender  en  Forma  Entretenida ");
 
-class Shell : public ProgramTest {
+class Shell : public shell_tests::MainWindowTest {
 protected:
-    shell::MenuProyecto& main() { return forms().get<shell::MenuProyecto>("MenuProyecto"); }
-    shell::MenuProyecto& started() {
-        app::start();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(main().hWnd()));
-        heard();
-        return main();
-    }
-    void choose(const char* item) {
-        main().el(item).action()->trigger();
-        settle();
-    }
     static int shownWindowsTitled(const QString& title) {
         int n = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
