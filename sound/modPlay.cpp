@@ -139,8 +139,6 @@ QByteArray resolveFile(const QString& fullPath) {
     return resolveParts(QFile::encodeName(QDir::currentPath()), fullPath);
 }
 
-QString resolvePath(const QString& fullPath) { return QFile::decodeName(resolveFile(fullPath)); }
-
 void setBackend(Backend* backend) { installedBackend() = backend; }
 
 Backend& backend() {

@@ -30,8 +30,6 @@ void setProgramFolderBytes(const QByteArray& folder);
 // to letter case (ASCII and Latin-1) and in Unicode normal form C. Anything but a regular file (a FIFO, a device,
 // a folder) is never matched. Returns the file's name as the file system holds it, or nothing.
 QByteArray resolveFile(const QString& fullPath);
-// The same as text (for tests and messages).
-QString resolvePath(const QString& fullPath);
 
 // The backend that plays; the SDL player unless a test installed another. nullptr restores the default.
 void setBackend(Backend* backend);

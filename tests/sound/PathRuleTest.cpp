@@ -72,7 +72,7 @@ TEST_F(PathRule, LiteralAfterTheProgramFolder) {
     };
     for (const Case& c : cases) {
         const QString expected = c.found.isEmpty() ? QString() : root.path() + "/" + c.found;
-        EXPECT_EQ(sound::resolvePath(sound::programFolder() + c.literal), expected) << c.literal.toStdString();
+        EXPECT_EQ(soundtest::resolvePath(sound::programFolder() + c.literal), expected) << c.literal.toStdString();
     }
 }
 
@@ -82,7 +82,7 @@ TEST_F(PathRule, ProgramFolders) {
     ASSERT_TRUE(soundtest::writeFile(odd + "/Sonido/Gups.wav", "x"));
     sound::setProgramFolder(odd + "/");
     EXPECT_EQ(sound::programFolder(), odd);
-    EXPECT_EQ(sound::resolvePath(odd + "\\Sonido\\gups.wav"), odd + "/Sonido/Gups.wav");
+    EXPECT_EQ(soundtest::resolvePath(odd + "\\Sonido\\gups.wav"), odd + "/Sonido/Gups.wav");
 
     // A path outside the program folder is followed from its own root, here from a sibling folder whose name
     // begins with the program folder's.
@@ -90,7 +90,7 @@ TEST_F(PathRule, ProgramFolders) {
     ASSERT_TRUE(soundtest::writeFile(program + "/Sonido/Gups.wav", "x"));
     ASSERT_TRUE(soundtest::writeFile(program + "2/Sonido/Gups.wav", "x"));
     sound::setProgramFolder(program);
-    EXPECT_EQ(sound::resolvePath(program + "2\\sonido\\GUPS.wav"), program + "2/Sonido/Gups.wav");
+    EXPECT_EQ(soundtest::resolvePath(program + "2\\sonido\\GUPS.wav"), program + "2/Sonido/Gups.wav");
 
     sound::setProgramFolder({});
     EXPECT_EQ(sound::programFolder(), QCoreApplication::applicationDirPath());
@@ -129,10 +129,10 @@ TEST_F(PathRule, OnlyRegularFilesAreSounds) {
     };
     for (const auto& [name, found] : cases) {
         const QString expected = found.isEmpty() ? QString() : root.path() + "/" + found;
-        EXPECT_EQ(sound::resolvePath(root.path() + "\\Sonido\\" + name), expected) << name.toStdString();
+        EXPECT_EQ(soundtest::resolvePath(root.path() + "\\Sonido\\" + name), expected) << name.toStdString();
     }
     // A FIFO is no folder either.
-    EXPECT_EQ(sound::resolvePath(root.path() + "\\Fifo\\Gups.wav"), QString());
+    EXPECT_EQ(soundtest::resolvePath(root.path() + "\\Fifo\\Gups.wav"), QString());
 }
 
 // A program folder whose name is not valid UTF-8 cannot be written as text without loss; its sounds are found and

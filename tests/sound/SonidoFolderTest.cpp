@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The Sonido folder of the repository holds a playable WAV file for every sound name the windows use.
 #include "sound/modPlay.h"
+#include "tests/sound/SoundFiles.h"
 
 #include <QtGlobal>
 #include <SDL.h>
@@ -52,12 +53,12 @@ TEST(SonidoFolder, HoldsAPlayableFileForEveryName) {
     std::size_t names = 0;
     std::vector<std::string> missing, unplayable, split;
     for (const Sound& sound : kSounds) {
-        const QString file = sound::resolvePath(repository + "\\Sonido\\" + QString::fromUtf8(sound.name));
+        const QString file = soundtest::resolvePath(repository + "\\Sonido\\" + QString::fromUtf8(sound.name));
         ++names;
         if (sound.otherSpelling) {
             ++names;
             const QString other =
-                sound::resolvePath(repository + "\\Sonido\\" + QString::fromUtf8(sound.otherSpelling));
+                soundtest::resolvePath(repository + "\\Sonido\\" + QString::fromUtf8(sound.otherSpelling));
             if (other != file) split.push_back(sound.otherSpelling);
         }
         if (file.isEmpty()) {

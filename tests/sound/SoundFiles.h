@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Helpers of the sound tests: files made on the fly in a temporary program folder.
+// Helpers of the sound tests: files made on the fly in a temporary program folder, and the path rule's answer as text.
 #pragma once
 
+#include "sound/modPlay.h"
 #include "tests/support/Printing.h"
 
 #include <QByteArray>
@@ -14,6 +15,9 @@
 #include <vector>
 
 namespace soundtest {
+
+// The file a sound path resolves to, as text (empty when none): what the player would open.
+inline QString resolvePath(const QString& fullPath) { return QFile::decodeName(sound::resolveFile(fullPath)); }
 
 // Writes `bytes` to `path`, making its folders.
 inline bool writeFile(const QString& path, const QByteArray& bytes) {
