@@ -202,8 +202,8 @@ TEST_F(Engine, WithManyBoardsOpenAFaceIsOnScreenBeforeItsSoundAndOnlyItsBoardIsD
     for (const QString& name : names) shown<MemoryBoard>(name);
     MemoryBoard& board = shown<MemoryBoard>(names[5]); // from the middle of the stack to the front
     ui::FormWindow* w = board.hWnd();
-    const QRect card(w->canvas()->mapTo(w, QPoint()) + ui::pixelRect(board.el(board.level().face(1))).topLeft(),
-                     ui::pixelRect(board.el(board.level().face(1))).size());
+    const QRect face = ui::pixelRect(board.el(board.level().face(1)));
+    const QRect card(inWindow(board, face.topLeft()), face.size());
     const auto onScreen = [&] { return w->windowHandle()->screen()->grabWindow(w->winId()).toImage().copy(card); };
 
     struct PaintsElsewhere : QObject {

@@ -126,7 +126,7 @@ protected:
             const QSize s = w->canvas()->size();
             at = QPoint(pick(s.width()), pick(s.height()));
         }
-        return w->canvas()->mapTo(w, at);
+        return inWindow(f, at);
     }
 
     static void mouse(QWindow* handle, QPoint at, Qt::MouseButtons buttons, Qt::MouseButton button, QEvent::Type type) {
@@ -149,9 +149,9 @@ protected:
         for (const auto& c : f.controls())
             if (c->kind() == ui::Kind::PictureBox && c->design().dragMode == 1 && c->visible())
                 draggable.push_back(c.get());
-        const QPoint from =
-            draggable.empty() ? somewhere(f)
-                              : w->canvas()->mapTo(w, ui::pixelRect(*draggable[pick(int(draggable.size()))]).center());
+        const QPoint from = draggable.empty()
+                                ? somewhere(f)
+                                : inWindow(f, ui::pixelRect(*draggable[pick(int(draggable.size()))]).center());
         QPoint to = chance(0.15) ? QPoint(-40 - pick(200), w->height() + pick(200)) : somewhere(f);
         mouse(handle, from, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
         for (int step = 1; step <= 3; ++step)

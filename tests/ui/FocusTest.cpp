@@ -142,7 +142,7 @@ TEST_F(Focus, AnEnlargedWindowShowsItsBackColorEverywhere) {
     ui::FormWindow* window = f.hWnd();
     const QSize design(300, 200);
     EXPECT_EQ(window->canvas()->size(), design);
-    const QPoint picA = window->canvas()->mapTo(window, ui::pixelRect(f.el("PicA")).center());
+    const QPoint picA = inWindow(f, centreOf(f, "PicA"));
     const QColor yellow(255, 255, 0), blue(0, 0, 255);
 
     const auto check = [&](const char* how) {
