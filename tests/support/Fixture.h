@@ -15,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -62,6 +63,7 @@ protected:
         show(f);
         return static_cast<W&>(f);
     }
+    void show(ui::Form& f); // the same for a window at hand
     // Moves the clock on by `ms` and delivers what falls due.
     void wait(int ms);
     // The sounds heard since the last call.
@@ -74,7 +76,6 @@ protected:
     static void drag(ui::Form& f, QPoint from, QPoint to); // pressed at `from`, moved, released at `to`
 
     ui::Forms& forms() { return ui::Forms::instance(); }
-    void show(ui::Form& f);
 
     QTemporaryDir programFolder;
     FakeSound sound;
