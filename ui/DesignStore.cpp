@@ -81,10 +81,4 @@ QString picturePath(const QString& windowName, const PictureRef& ref) {
     return designFolder(windowName) + '/' + ref.file;
 }
 
-QByteArray pictureData(const QString& windowName, const PictureRef& ref) {
-    QFile f(picturePath(windowName, ref));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
 } // namespace ui

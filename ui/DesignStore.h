@@ -19,13 +19,14 @@ QString designFolder(const QString& windowName);
 // that has no design.
 const WindowDesign& designOf(const QString& windowName);
 bool designExists(const QString& windowName);
-QStringList embeddedDesignNames(); // the program's own designs only
+// The program's own designs only. Only the tests and the bench list them all, but where the designs are stored is
+// this file's to know.
+QStringList embeddedDesignNames();
 // The index of the program's own designs by engine, embedded with them and read once: each design that names an
 // engine, with the engine it names, in name order.
 const std::map<QString, QString>& enginesOfDesigns();
 // The program's own designs that name `engine`, in name order, from that index.
 QStringList designsOfEngine(const QString& engine);
-QString picturePath(const QString& windowName, const PictureRef& ref);    // the picture file beside the design
-QByteArray pictureData(const QString& windowName, const PictureRef& ref); // empty if missing
+QString picturePath(const QString& windowName, const PictureRef& ref); // the picture file beside the design
 
 } // namespace ui

@@ -156,8 +156,9 @@ public:
     using DropHandler = std::function<void(Control& source)>;
     void on(const QString& element, Event event, Handler handler);
     void onDrop(const QString& element, DropHandler handler);
+    // What the window binds, for the tests and the design checks (only the window knows its handlers).
     bool hasHandler(const QString& element, Event event) const;
-    std::vector<std::pair<QString, Event>> bindings() const; // for the design checks
+    std::vector<std::pair<QString, Event>> bindings() const;
 
     // Called by the runtime when an event reaches an element.
     void dispatch(const QString& element, Event event);
@@ -199,6 +200,7 @@ public:
     // program that names it, each window made by `make(windowName)`.
     using EngineFactory = std::function<std::unique_ptr<Form>(const QString& window)>;
     void addEngine(const EngineDeclaration& declaration, EngineFactory make);
+    // The windows registered, for the tests and the design checks (only the registry knows them).
     bool known(const QString& name) const;
     QStringList names() const;
     Form& byName(const QString& name);
@@ -212,7 +214,7 @@ public:
     void setQuit(std::function<void()> quit) { quit_ = std::move(quit); }
     std::vector<Form*> loaded() const;
 
-    // Forget every window instance (tests only).
+    // Forget every window instance, so that each test starts from none (tests only; only the registry holds them).
     void reset();
 
 private:

@@ -102,8 +102,6 @@ void FormWindow::buildMenus() {
     }
 }
 
-QList<QMenu*> FormWindow::menus() const { return findChildren<QMenu*>(); }
-
 void FormWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
     if (isCurrent()) form_.closedByUser(); // a close request queued for a window that has closed already is void

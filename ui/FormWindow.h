@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <optional>
 
-class QMenu;
 
 namespace ui {
 
@@ -26,7 +25,6 @@ public:
     Canvas* canvas() const { return canvas_; }
     // Builds the menu bar from the window's menu elements (only windows that have them get a bar).
     void buildMenus();
-    QList<QMenu*> menus() const; // every drop-down menu, at every level
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ui/Picture.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -27,13 +26,6 @@ QImage readImage(QIODevice* device) {
     const QImage image = reader.read();
     if (image.isNull()) return image;
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-}
-
-QImage decodeBytes(const QByteArray& fileData) {
-    QBuffer buffer;
-    buffer.setData(fileData);
-    buffer.open(QIODevice::ReadOnly);
-    return readImage(&buffer);
 }
 
 QImage decodeFile(const QString& path) {
@@ -77,17 +69,6 @@ QImage scaledAsDrawn(const QImage& source, QSize size) {
 }
 
 } // namespace
-
-Picture Picture::decode(const QByteArray& fileData) {
-    QImage image = decodeBytes(fileData);
-    if (image.isNull()) return Picture();
-    auto file = std::make_shared<PictureFile>();
-    file->size = image.size();
-    file->pixels = std::make_shared<const QImage>(std::move(image));
-    Picture p;
-    p.object_ = std::make_shared<const Object>(Object{std::move(file)});
-    return p;
-}
 
 Picture Picture::load(const QString& path) {
     auto& open = files();

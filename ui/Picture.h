@@ -12,8 +12,7 @@ struct PictureFile;
 
 class Picture {
 public:
-    Picture() = default;                               // the empty picture
-    static Picture decode(const QByteArray& fileData); // a new object; the empty picture if it cannot be read
+    Picture() = default; // the empty picture
     // A new object showing the picture file at `path` (the empty picture if it cannot be read). The file's pixels
     // are decoded when first asked for, once for all the objects made from it and from any file stored with the same
     // bytes, and kept while one of those objects lives.

@@ -39,7 +39,7 @@ TEST_F(Designs, EveryDesignReadsAndItsPicturesMatchIt) {
         for (const auto& e : design->elements)
             if (e.picture) pictures.push_back(*e.picture);
         for (const ui::PictureRef& ref : pictures) {
-            const QByteArray data = ui::pictureData(name, ref);
+            const QByteArray data = testing_support::pictureData(name, ref);
             ASSERT_FALSE(data.isEmpty()) << "missing picture " << ref.file.toStdString();
             QBuffer buffer;
             buffer.setData(data);

@@ -413,11 +413,11 @@ TEST_F(BoardData, PicturesSharedBetweenBoardsAreTheSameFile) {
         SCOPED_TRACE(std::string(s.window1) + " " + s.face1 + " / " + s.window2 + " " + s.face2);
         const ui::PictureRef& a = *ui::designOf(s.window1).find(s.face1)->picture;
         const ui::PictureRef& b = *ui::designOf(s.window2).find(s.face2)->picture;
-        EXPECT_EQ(ui::pictureData(s.window1, a), ui::pictureData(s.window2, b));
+        EXPECT_EQ(testing_support::pictureData(s.window1, a), testing_support::pictureData(s.window2, b));
     }
     const ui::WindowDesign& animales = ui::designOf("MemoriceAnimales1al5");
-    EXPECT_NE(ui::pictureData("MemoriceAnimales1al5", *animales.find("ImgA1")->picture),
-              ui::pictureData("MemoriceAnimales1al5", *animales.find("ImgO1")->picture));
+    EXPECT_NE(testing_support::pictureData("MemoriceAnimales1al5", *animales.find("ImgA1")->picture),
+              testing_support::pictureData("MemoriceAnimales1al5", *animales.find("ImgO1")->picture));
 }
 
 // The two parrot cards of MemoriceAnimalesI1al3 carry two copies of the picture that differ only slightly.
@@ -427,7 +427,7 @@ TEST_F(BoardData, TheTwoParrotCopiesDifferSlightly) {
     for (int i = 0; i < 2; ++i) {
         const ui::ElementDesign* face = design.find(QStringLiteral("ImgLoro%1").arg(i + 1));
         ASSERT_TRUE(face && face->picture);
-        copies[i] = QImage::fromData(ui::pictureData("MemoriceAnimalesI1al3", *face->picture))
+        copies[i] = QImage::fromData(testing_support::pictureData("MemoriceAnimalesI1al3", *face->picture))
                         .convertToFormat(QImage::Format_RGB32);
     }
     ASSERT_EQ(copies[0].size(), QSize(200, 200));

@@ -57,7 +57,7 @@ TEST_F(Shell, TheBarAndEveryDropDownShareOneColourApartFromTheClientArea) {
     QMenuBar* bar = m.hWnd()->menuBar();
     const QImage barImage = bar->grab().toImage();
     EXPECT_EQ(barImage.pixelColor(barImage.width() - 5, barImage.height() / 2), QColor(255, 225, 255));
-    const QList<QMenu*> menus = m.hWnd()->menus();
+    const QList<QMenu*> menus = m.hWnd()->findChildren<QMenu*>(); // every drop-down, at every level
     ASSERT_FALSE(menus.isEmpty());
     for (QMenu* menu : menus) {
         menu->popup(QPoint(0, 0));

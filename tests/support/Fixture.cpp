@@ -147,6 +147,11 @@ void expectRefusals(const QString& good, const std::vector<Refusal>& refusals) {
     }
 }
 
+QByteArray pictureData(const QString& window, const ui::PictureRef& picture) {
+    QFile f(ui::picturePath(window, picture));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QString designText(const QString& window) {
     QFile f(QStringLiteral(":/designs/%1/%1.form").arg(window));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << window.toStdString();

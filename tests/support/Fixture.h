@@ -103,6 +103,8 @@ void expectRefusals(const QString& good, const std::vector<Refusal>& refusals);
 // The text of an embedded design and the line of its Engine block.
 QString designText(const QString& window);
 int engineLine(const QString& designText);
+// The bytes of a design's picture file; empty if missing.
+QByteArray pictureData(const QString& window, const ui::PictureRef& picture);
 
 // How far apart two colours are: the largest difference of their red, green and blue.
 int colourDistance(const QColor& a, const QColor& b);
