@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <optional>
 
-
 namespace ui {
 
 class Canvas;
