@@ -5,6 +5,7 @@
 
 #include "ui/EngineDeclaration.h"
 
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -37,6 +38,7 @@ struct PictureRef {
     QString format; // GIF, JPEG, BMP or ICO
     int width = 0;
     int height = 0;
+    QSize size() const { return QSize(width, height); }
 };
 
 struct ElementDesign {

@@ -72,7 +72,7 @@ Control::Control(Form& form, const ElementDesign& d)
     : form_(form), design_(d), visible_(d.visible), enabled_(d.enabled), caption_(d.caption), text_(d.text),
       backColor_(d.backColor), foreColor_(d.foreColor), fillColor_(d.fillColor), borderColor_(d.borderColor),
       shape_(d.shape), left_(d.left), top_(d.top), width_(d.width), height_(d.height), interval_(d.interval) {
-    if (d.picture) picture_ = Picture::load(picturePath(form.name(), *d.picture));
+    if (d.picture) picture_ = Picture::load(picturePath(form.name(), *d.picture), d.picture->size());
     if (d.kind == Kind::Line) { // a line's box, for redrawing
         left_ = std::min(d.x1, d.x2), top_ = std::min(d.y1, d.y2);
         width_ = std::abs(d.x2 - d.x1), height_ = std::abs(d.y2 - d.y1);
@@ -218,7 +218,7 @@ void Form::load() {
     const WindowDesign& d = design();
     window_ = new FormWindow(*this, d);
     if (d.icon) {
-        const Picture icon = Picture::load(picturePath(name_, *d.icon));
+        const Picture icon = Picture::load(picturePath(name_, *d.icon), d.icon->size());
         if (const QImage* img = icon.image()) window_->setWindowIcon(QIcon(QPixmap::fromImage(*img)));
     }
     Canvas* canvas = window_->canvas();

@@ -33,22 +33,14 @@ QImage decodeFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? readImage(&file) : QImage();
 }
 
-// The picture's size from the file's header, without decoding its pixels; an invalid size when the header does not
-// tell it or the file cannot be read.
-QSize sizeFromHeader(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QSize();
-    QImageReader reader(&file);
-    return reader.canRead() ? reader.size() : QSize();
-}
-
 // Where a file's bytes are stored: the embedded data holds equal files once, so the place of those bytes names every
-// file that has them; a file on disk is named by its path.
+// file that has them; a file on disk is named by its path. Empty when there is no such file.
 QString storageOf(const QString& path) {
     const QResource resource(path);
     if (resource.isValid() && resource.data())
         return QStringLiteral("@%1").arg(reinterpret_cast<quintptr>(resource.data()));
-    return QFileInfo(path).absoluteFilePath();
+    const QFileInfo file(path);
+    return file.isFile() ? file.absoluteFilePath() : QString();
 }
 
 // The picture files that picture objects show now. An entry goes when the last object showing it does, so that
@@ -70,21 +62,16 @@ QImage scaledAsDrawn(const QImage& source, QSize size) {
 
 } // namespace
 
-Picture Picture::load(const QString& path) {
+Picture Picture::load(const QString& path, QSize size) {
     auto& open = files();
     const QString storage = storageOf(path);
+    if (storage.isEmpty()) return Picture();
     std::shared_ptr<PictureFile> file = open[storage].lock();
     if (!file) {
         std::erase_if(open, [](const auto& entry) { return entry.second.expired(); });
         file = std::make_shared<PictureFile>();
         file->path = path;
-        file->size = sizeFromHeader(path);
-        if (!file->size.isValid()) { // a header that does not tell: the pixels are decoded now
-            QImage image = decodeFile(path);
-            if (image.isNull()) return Picture();
-            file->size = image.size();
-            file->pixels = std::make_shared<const QImage>(std::move(image));
-        }
+        file->size = size;
         open[storage] = file;
     }
     Picture p;

@@ -13,14 +13,15 @@ struct PictureFile;
 class Picture {
 public:
     Picture() = default; // the empty picture
-    // A new object showing the picture file at `path` (the empty picture if it cannot be read). The file's pixels
-    // are decoded when first asked for, once for all the objects made from it and from any file stored with the same
-    // bytes, and kept while one of those objects lives.
-    static Picture load(const QString& path);
+    // A new object showing the picture file at `path`, of `size` pixels as its design states (the design checks hold
+    // every design to its files' sizes); the empty picture when there is no such file. The file's pixels are decoded
+    // when first asked for, once for all the objects made from it and from any file stored with the same bytes, and
+    // kept while one of those objects lives.
+    static Picture load(const QString& path, QSize size);
 
     bool isEmpty() const { return !object_; }
     const QImage* image() const; // the pixels, decoded on first use; nullptr for the empty picture
-    QSize size() const;          // known without decoding the pixels
+    QSize size() const;          // the size the design states, known without decoding the pixels
     // The picture scaled to `size` as a stretched element shows it. Every element that shows these pixels at that
     // size shares one copy, which lives while one of them holds it; at the picture's own size it is the pixels.
     std::shared_ptr<const QImage> scaledTo(QSize size) const;

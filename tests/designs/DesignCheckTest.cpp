@@ -50,8 +50,11 @@ TEST_F(Designs, EveryDesignReadsAndItsPicturesMatchIt) {
             EXPECT_EQ(format == "JPG" ? QString("JPEG") : format, expected) << ref.file.toStdString();
             const QImage image = reader.read();
             EXPECT_EQ(image.size(), QSize(ref.width, ref.height)) << ref.file.toStdString();
-            // Elements take their size from a picture before they decode it, from what its header says.
-            EXPECT_EQ(ui::Picture::load(ui::picturePath(name, ref)).size(), image.size()) << ref.file.toStdString();
+            // Elements take their size from the design before their picture is decoded: what an element shows
+            // decodes to that size.
+            const ui::Picture shown = ui::Picture::load(ui::picturePath(name, ref), ref.size());
+            ASSERT_NE(shown.image(), nullptr) << ref.file.toStdString();
+            EXPECT_EQ(shown.image()->size(), image.size()) << ref.file.toStdString();
         }
     }
 }
@@ -86,7 +89,9 @@ TEST_F(Designs, TheEmbeddedFilesAreTheCommittedOnesWithEqualFilesStoredOnce) {
             EXPECT_EQ(first->second.first, stored) << path.toStdString() << " is stored twice";
             if (added || file.endsWith(QLatin1String(".form"))) continue;
             if (++sharing > 1) continue;
-            const ui::Picture one = ui::Picture::load(first->second.second), other = ui::Picture::load(path);
+            const QSize size = QImage::fromData(bytes).size();
+            const ui::Picture one = ui::Picture::load(first->second.second, size),
+                              other = ui::Picture::load(path, size);
             ASSERT_FALSE(one.isEmpty() || other.isEmpty());
             EXPECT_EQ(one.image()->cacheKey(), other.image()->cacheKey()) << path.toStdString();
         }

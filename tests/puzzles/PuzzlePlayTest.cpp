@@ -112,7 +112,7 @@ TEST_F(Puzzles, EveryPieceFitsItsOwnSlotAloneAndTheLastOneEndsThePuzzle) {
 TEST_F(Puzzles, JudgementIsByPictureIdentityNotByLook) {
     puzzles::PuzzleWindow& f = puzzle("RompecabezasCaracol4P");
     const ui::ElementDesign& d = f.el("Pic1").design();
-    f.el("Pic2").setPicture(ui::Picture::load(ui::picturePath(f.name(), *d.picture)));
+    f.el("Pic2").setPicture(ui::Picture::load(ui::picturePath(f.name(), *d.picture), d.picture->size()));
     ASSERT_EQ(*f.el("Pic2").picture().image(), *f.el("Pic1").picture().image());
     f.dispatchDrop("Pic11", f.el("Pic2"));
     EXPECT_TRUE(f.el("Pic11").picture().isEmpty());
