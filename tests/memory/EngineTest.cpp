@@ -4,7 +4,6 @@
 #include "games/kit/GameButtons.h"
 #include "tests/memory/BoardFixture.h"
 
-#include <QScreen>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -204,7 +203,7 @@ TEST_F(Engine, WithManyBoardsOpenAFaceIsOnScreenBeforeItsSoundAndOnlyItsBoardIsD
     ui::FormWindow* w = board.hWnd();
     const QRect face = ui::pixelRect(board.el(board.level().face(1)));
     const QRect card(inWindow(board, face.topLeft()), face.size());
-    const auto onScreen = [&] { return w->windowHandle()->screen()->grabWindow(w->winId()).toImage().copy(card); };
+    const auto onScreen = [&] { return testing_support::screenImageOf(w).copy(card); };
 
     struct PaintsElsewhere : QObject {
         QWidget* window = nullptr;

@@ -120,10 +120,11 @@ int colourDistance(const QColor& a, const QColor& b) {
 
 QColor pixelOf(QWidget* widget, QPoint at) { return widget->grab().toImage().pixelColor(at); }
 
-QColor screenPixelOf(QWidget* window, QPoint at) {
-    const QPixmap shot = window->windowHandle()->screen()->grabWindow(window->winId());
-    return shot.toImage().pixelColor(at);
+QImage screenImageOf(QWidget* window) {
+    return window->windowHandle()->screen()->grabWindow(window->winId()).toImage();
 }
+
+QColor screenPixelOf(QWidget* window, QPoint at) { return screenImageOf(window).pixelColor(at); }
 
 void expectRefusals(const QString& good, const std::vector<Refusal>& refusals) {
     QString file;

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -110,7 +111,9 @@ QByteArray pictureData(const QString& window, const ui::PictureRef& picture);
 int colourDistance(const QColor& a, const QColor& b);
 // Pixel colour of a widget as it is drawn now.
 QColor pixelOf(QWidget* widget, QPoint at);
-// Pixel colour of a shown window as it stands on the screen (the platform's own copy of the window).
+// A shown window as it stands on the screen (the platform's own copy of the window, not a fresh rendering), and one
+// pixel of it.
+QImage screenImageOf(QWidget* window);
 QColor screenPixelOf(QWidget* window, QPoint at);
 
 } // namespace testing_support

@@ -7,24 +7,14 @@
 #include "ui/DesignStore.h"
 #include "ui/FormWindow.h"
 
-#include <QGuiApplication>
 #include <QImage>
-#include <QScreen>
-#include <QWindow>
 #include <set>
 
 using namespace testing_support;
 
 namespace {
 
-QImage onScreen(ui::Form& form) {
-    QWidget* window = form.hWnd();
-    return window->windowHandle()
-        ->screen()
-        ->grabWindow(window->winId())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
+QImage onScreen(ui::Form& form) { return screenImageOf(form.hWnd()).convertToFormat(QImage::Format_RGB32); }
 
 // Where two grabs of a window differ: the number of pixels, and the first of them.
 std::string differences(const QImage& whole, const QImage& parts) {
