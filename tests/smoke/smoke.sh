@@ -29,7 +29,7 @@ source "$HERE/../support/xvfb.sh"
 toplevels() { # ids of the mapped top-level windows
     local id
     for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
-        xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
+        shown "$id" && echo "$id"
     done
     return 0
 }

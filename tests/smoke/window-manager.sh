@@ -30,8 +30,6 @@ find_window() { # find_window <title regex> <seconds>: prints the id of the show
     return 1
 }
 
-shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-
 # What the window manager says of the windows it manages: a line for each that it marks as not responding, and one
 # for each window that is not the program's (openbox's prompt to end a program that does not answer).
 complaints() {
@@ -62,8 +60,8 @@ APP_PID=$!
 
 # In through the pictures: the start button, then the animal-sound explorer's button (design places / 15).
 main=$(find_window '^Men.+ Vostremi - Aprender' 20) || give_up "the main window within 20 s"
-check "the window manager is offered no ping (WM_PROTOCOLS: $(xprop -id "$main" WM_PROTOCOLS | sed 's/.*= //'))" \
-    eval "! xprop -id $main WM_PROTOCOLS | grep -q _NET_WM_PING"
+protocols=$(xprop -id "$main" WM_PROTOCOLS | sed 's/.*= //')
+check "the window manager is offered no ping (WM_PROTOCOLS: $protocols)" test "${protocols/_NET_WM_PING/}" == "$protocols"
 bar=$(($(xwininfo -id "$main" | sed -n 's/^ *Height: //p') - CLIENT_H))
 click "$main" 584 $((bar + 473))
 buttons=$(find_window '^Men.+ Vostremi$' 10) || give_up "the picture-button window within 10 s"

@@ -48,11 +48,13 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # --- the program's windows -----------------------------------------------------------------------------------------
 click() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; } # click <id> <x> <y>, window-relative
 
+shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; } # shown <id>: mapped and viewable
+
 wait_gone() { # wait_gone <id> <seconds>: true once the window is destroyed or unmapped
     local deadline
     deadline=$(($(now_ms) + $2 * 1000))
     while (($(now_ms) < deadline)); do
-        xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
+        shown "$1" || return 0
         sleep 0.1
     done
     return 1
