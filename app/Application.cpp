@@ -26,6 +26,17 @@ void withoutBusOfItsOwn() {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
+QByteArray platformFor(const QByteArray& chosen, const QByteArray& display, const QByteArray& waylandDisplay) {
+    if (!chosen.isEmpty() || display.isEmpty()) return {};
+    return waylandDisplay.isEmpty() ? QByteArrayLiteral("xcb") : QByteArrayLiteral("xcb;wayland");
+}
+
+void choosePlatform() {
+    const QByteArray platform =
+        platformFor(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
+    if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
+}
+
 void initRuntime() {
     designs::registerAll();
     ui::installFontSubstitutions();

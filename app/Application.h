@@ -1,11 +1,22 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <QByteArray>
+
 namespace app {
 // First thing in main, before any thread starts: where the session has no D-Bus session bus, tells the libraries
 // that ask for one (SDL's audio, Qt's accessibility bridge) that there is none, so that none of them starts a bus
 // of its own that would outlive the program. Where there is a bus, changes nothing.
 void withoutBusOfItsOwn();
+// The platform Qt is to run on, from QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY as the session sets them; empty
+// where there is nothing to choose. A platform the user chose stands. Otherwise, where an X server is at hand (a
+// Wayland desktop's Xwayland among them), the program is an X client: a Wayland compositor places windows as it
+// likes and asks its own clients whether they are alive, which a program held by a sound cannot answer, while as an
+// X client its windows take the places of their designs and offer no ping (ui/WindowManager.h). Wayland stays as
+// the fallback when the X server cannot be reached.
+QByteArray platformFor(const QByteArray& chosen, const QByteArray& display, const QByteArray& waylandDisplay);
+// Before QApplication: sets QT_QPA_PLATFORM to platformFor's answer, if any.
+void choosePlatform();
 // Everything the program needs before its first window: fonts, the embedded designs, the window registry, and
 // the repaint that runs before a sound blocks the event loop. Needs a QApplication.
 void initRuntime();

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The real program under a real window manager (openbox) while a child's queued sounds hold it: in "Sonidos de
 # Animales" the lion is clicked a dozen times in a row (about 22 s of cries), then the window's close is asked for
-# twice, as a child clicks a close box that does not answer at once. For 15 s no window may be marked as not
+# twice with Alt+F4, as a child presses it again when the window does not answer at once. The keys are real input
+# with a time of their own, so a window manager that pings a window only for a user's close (metacity, marco and
+# mutter do not for wmctrl's) pings here. For 15 s no window may be marked as not
 # responding and no prompt to end the program may appear; the window closes once the cries queued before the request
 # have played, and the program lives on. Needs Xvfb, openbox, wmctrl, xdotool, xprop and xwininfo.
 #
@@ -72,12 +74,15 @@ pass "\"Sonidos de Animales\" is open"
 # The lion a dozen times: the first cry plays, the other clicks wait in the queue.
 xdotool mousemove --sync --window "$explorer" 55 150 click --repeat "$LION_CLICKS" --delay 60 1
 sleep 1
+close_by_keys() { xdotool key --clearmodifiers alt+F4; } # openbox's own binding closes the window in focus
+active=$(xprop -root -notype _NET_ACTIVE_WINDOW | sed 's/.*# //')
+check "the window clicked is the one in focus, which Alt+F4 closes" test "$((active))" == "$explorer"
 asked=$(now_ms)
-wmctrl -i -c "$explorer"
+close_by_keys
 queued_ms=$((LION_CLICKS * cry_ms))
 said=''
 while (($(now_ms) < asked + WATCH_S * 1000)); do
-    (($(now_ms) >= asked + 6000)) && [[ -z ${again:-} ]] && again=yes && wmctrl -i -c "$explorer" # the second click
+    (($(now_ms) >= asked + 6000)) && [[ -z ${again:-} ]] && again=yes && close_by_keys # the second time
     said=$(complaints)
     [[ -n $said ]] && break
     sleep 0.5
