@@ -32,8 +32,7 @@ QByteArray platformFor(const QByteArray& chosen, const QByteArray& display, cons
 }
 
 void choosePlatform() {
-    const QByteArray platform =
-        platformFor(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
+    const QByteArray platform = platformFor(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
     if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
 }
 

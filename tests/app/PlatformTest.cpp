@@ -14,11 +14,11 @@ TEST(Platform, AnXServerAtHandIsPreferredUnlessTheUserChose) {
         const char* expected;
     };
     const Case cases[] = {
-        {"", ":0", "", "xcb"},                     // an X desktop: what Qt would take anyway
-        {"", ":0", "wayland-0", "xcb;wayland"},    // a Wayland desktop with Xwayland
-        {"", "", "wayland-0", ""},                 // Wayland alone: Qt's own choice
-        {"", "", "", ""},                          // no display at all: Qt says so itself
-        {"wayland", ":0", "wayland-0", ""},        // the user's choice stands
+        {"", ":0", "", "xcb"},                  // an X desktop: what Qt would take anyway
+        {"", ":0", "wayland-0", "xcb;wayland"}, // a Wayland desktop with Xwayland
+        {"", "", "wayland-0", ""},              // Wayland alone: Qt's own choice
+        {"", "", "", ""},                       // no display at all: Qt says so itself
+        {"wayland", ":0", "wayland-0", ""},     // the user's choice stands
         {"offscreen", ":0", "", ""},
     };
     for (const Case& c : cases)

@@ -5,25 +5,40 @@
 // when the sound has ended). The run fails on a crash, on a handler that fails, or on a program that stops
 // answering.
 //
+// The run depends on its seed alone, never on how fast the machine is: time is the test's clock, which moves only
+// when an action lets time pass or a sound plays (for the sound's length), and input carries its time on that clock
+// (two clicks are a double click by it). It ends with a digest of its record (each action, the windows shown after
+// it and the sounds heard): the same seed gives the same digest, however busy the machine.
+//
 //   VOSTREMI_MONKEY_ACTIONS  how many actions (default 3000)
 //   VOSTREMI_MONKEY_SEED     the seed (default 1); a failure names the seed and the action
+//   VOSTREMI_MONKEY_TRACE    a file to write the run's record to, an action a line
+#include "sound/WavHeader.h"
 #include "tests/support/ProgramFixture.h"
+#include "ui/Clock.h"
 #include "ui/ElementPainting.h"
 #include "ui/FormWindow.h"
 #include "ui/Units.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QShortcutEvent>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <SDL.h>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -88,18 +103,53 @@ private:
     std::thread thread_;
 };
 
+// A button's access key (Alt and its underlined letter) presses the button, which clicks a moment later; Qt times that
+// moment on the machine's clock (QAbstractButton::animateClick), so whether the click came before the next action or
+// the window closed first would depend on the machine's speed. Here the moment is a window timer's, on the test's
+// clock: the button is pressed at once and clicked 100 ms later, if it is still there and enabled.
+class AccessKeysOnTheTestsClock : public QObject {
+protected:
+    bool eventFilter(QObject* target, QEvent* e) override {
+        auto* button = qobject_cast<QAbstractButton*>(target);
+        if (e->type() != QEvent::Shortcut || !button || static_cast<QShortcutEvent*>(e)->isAmbiguous()) return false;
+        const QString animating = QStringLiteral("accessKeyClick");
+        if (!button->isEnabled() || button->findChild<QObject*>(animating, Qt::FindDirectChildrenOnly)) return true;
+        if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus)) button->setFocus();
+        button->setDown(true);
+        // The timer is the button's child: it goes with the button, and while it runs the button is animating.
+        auto self = std::make_shared<ui::TimerCore*>();
+        auto* timer = new ui::TimerCore(
+            [self, button] {
+                (*self)->configure(false, 0);
+                (*self)->deleteLater();
+                button->setDown(false);
+                button->click();
+            },
+            button);
+        *self = timer;
+        timer->setObjectName(animating);
+        timer->configure(true, 100);
+        return true;
+    }
+};
+
 // Every sound call reaches the player (the fixture gives the program every sound), and input can wait on it.
 class Monkey : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
+        qApp->installEventFilter(&accessKeys);
         ui::setHandlerErrorHook([this](const QString& message) { errors << message; });
-        sound.during = [this](const QString&) { whileASoundPlays(); };
+        sound.during = [this](const QString& name) {
+            whileASoundPlays();
+            clock.advance(lengthOf(name));
+        };
     }
     void TearDown() override {
         sound.during = nullptr;
         ui::setHandlerErrorHook(nullptr);
         ProgramTest::TearDown();
+        qApp->removeEventFilter(&accessKeys);
     }
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
@@ -129,9 +179,28 @@ protected:
         return inWindow(f, at);
     }
 
-    static void mouse(QWindow* handle, QPoint at, Qt::MouseButtons buttons, Qt::MouseButton button, QEvent::Type type) {
-        QWindowSystemInterface::handleMouseEvent<Async>(handle, QPointF(at), QPointF(handle->mapToGlobal(at)), buttons,
-                                                        button, type);
+    // The time of the next input event on the test's clock: events of one action follow each other a millisecond apart.
+    ulong inputTime() {
+        lastInput = std::max<ulong>(lastInput + 1, ulong(clock.now()));
+        return lastInput;
+    }
+
+    // A sound's length in milliseconds, from its file in the program's Sonido folder.
+    int lengthOf(const QString& name) {
+        auto [it, added] = lengths.try_emplace(name, 0);
+        if (!added) return it->second;
+        const QByteArray path = QFile::encodeName(qEnvironmentVariable("VOSTREMI_SOURCE_DIR") + "/Sonido/" + name);
+        if (SDL_RWops* rw = SDL_RWFromFile(path.constData(), "rb")) {
+            if (const auto shape = sound::readWavShape(rw); shape && shape->rate > 0)
+                it->second = int(shape->frames() * 1000 / std::uint64_t(shape->rate));
+            SDL_RWclose(rw);
+        }
+        return it->second;
+    }
+
+    void mouse(QWindow* handle, QPoint at, Qt::MouseButtons buttons, Qt::MouseButton button, QEvent::Type type) {
+        QWindowSystemInterface::handleMouseEvent<Async>(handle, inputTime(), QPointF(at),
+                                                        QPointF(handle->mapToGlobal(at)), buttons, button, type);
     }
 
     void queueClick(ui::Form& f) {
@@ -165,8 +234,8 @@ protected:
         const Qt::KeyboardModifiers mods = chance(0.2) ? Qt::AltModifier : Qt::NoModifier;
         const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
         QWindow* handle = f.hWnd()->windowHandle();
-        QWindowSystemInterface::handleKeyEvent<Async>(handle, QEvent::KeyPress, key, mods, text);
-        QWindowSystemInterface::handleKeyEvent<Async>(handle, QEvent::KeyRelease, key, mods, text);
+        QWindowSystemInterface::handleKeyEvent<Async>(handle, inputTime(), QEvent::KeyPress, key, mods, text);
+        QWindowSystemInterface::handleKeyEvent<Async>(handle, inputTime(), QEvent::KeyRelease, key, mods, text);
     }
 
     void queueClose(ui::Form& f) { QWindowSystemInterface::handleCloseEvent<Async>(f.hWnd()->windowHandle()); }
@@ -208,14 +277,33 @@ protected:
         settle();
     }
 
+    // What an action met: the windows shown after it and the sounds heard during it, one line of the run's record.
+    void record(const std::string& action) {
+        QStringList shown;
+        for (ui::Form* f : shownWindows()) shown << f->name();
+        const QByteArray line = QByteArray::fromStdString(action) + " | shown " + shown.join(',').toUtf8() +
+                                " | heard " + heard().join(',').toUtf8() + '\n';
+        digest.addData(line);
+        if (trace.isOpen()) trace.write(line);
+    }
+
+    AccessKeysOnTheTestsClock accessKeys;
     std::mt19937 rng;
+    ulong lastInput = 0;
+    std::map<QString, int> lengths;
     QStringList errors;
+    QCryptographicHash digest{QCryptographicHash::Sha256};
+    QFile trace;
 };
 
 TEST_F(Monkey, RandomInputNeverCrashesHangsOrFails) {
     const int actions = envNumber("VOSTREMI_MONKEY_ACTIONS", 3000);
     const unsigned seed = unsigned(envNumber("VOSTREMI_MONKEY_SEED", 1));
     rng.seed(seed);
+    if (const QString path = qEnvironmentVariable("VOSTREMI_MONKEY_TRACE"); !path.isEmpty()) {
+        trace.setFileName(path);
+        ASSERT_TRUE(trace.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    }
     Watchdog watchdog(std::chrono::seconds(60));
     const long rssStart = residentKiB();
     QSet<QString> visited;
@@ -262,11 +350,13 @@ TEST_F(Monkey, RandomInputNeverCrashesHangsOrFails) {
         watchdog.beat(action);
         run();
         ASSERT_TRUE(errors.isEmpty()) << action << ": " << errors.join('\n').toStdString();
+        record(action);
     }
     const long rssEnd = residentKiB();
-    std::printf("monkey: %d actions, seed %u, %d program starts, %lld windows visited, RSS %ld KiB at start, %ld KiB "
-                "at end\n",
-                actions, seed, starts + 1, static_cast<long long>(visited.size()), rssStart, rssEnd);
+    std::printf("monkey: %d actions, seed %u, %d program starts, %lld windows visited, digest %s, RSS %ld KiB at "
+                "start, %ld KiB at end\n",
+                actions, seed, starts + 1, static_cast<long long>(visited.size()),
+                digest.result().toHex().left(16).constData(), rssStart, rssEnd);
 }
 
 } // namespace

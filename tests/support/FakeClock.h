@@ -15,6 +15,7 @@ public:
     void start(ui::TimerCore* timer, int intervalMs, int firstMs) override;
     void stop(ui::TimerCore* timer) override;
     void advance(int ms);
+    long long now() const { return now_; } // milliseconds since the clock was made
 
 private:
     struct Entry {
