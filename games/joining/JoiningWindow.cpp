@@ -9,18 +9,30 @@ namespace joining {
 using kit::play;
 using ui::Event;
 
+namespace {
+// The fields of the Engine block.
+const QString kItems = QStringLiteral("Items");
+const QString kPartners = QStringLiteral("Partners");
+const QString kHighlights = QStringLiteral("Highlights");
+const QString kLines = QStringLiteral("Lines");
+const QString kSpeakers = QStringLiteral("Speakers");
+const QString kWords = QStringLiteral("Words");
+const QString kEndSound = QStringLiteral("EndSound");
+const QString kTick = QStringLiteral("Tick");
+} // namespace
+
 const ui::EngineDeclaration& joiningDeclaration() {
     using ui::FieldType;
     static const ui::EngineDeclaration declaration{QStringLiteral("Joining"),
                                                    {
-                                                       {QStringLiteral("Items"), FieldType::Elements, true, {}},
-                                                       {QStringLiteral("Partners"), FieldType::Elements, true, {}},
-                                                       {QStringLiteral("Highlights"), FieldType::Elements, true, {}},
-                                                       {QStringLiteral("Lines"), FieldType::Elements, true, {}},
-                                                       {QStringLiteral("Speakers"), FieldType::Elements, true, {}},
-                                                       {QStringLiteral("Words"), FieldType::Sounds, true, {}},
-                                                       {QStringLiteral("EndSound"), FieldType::Sound, true, {}},
-                                                       {QStringLiteral("Tick"), FieldType::Elements, false, {}},
+                                                       {kItems, FieldType::Elements, true, {}},
+                                                       {kPartners, FieldType::Elements, true, {}},
+                                                       {kHighlights, FieldType::Elements, true, {}},
+                                                       {kLines, FieldType::Elements, true, {}},
+                                                       {kSpeakers, FieldType::Elements, true, {}},
+                                                       {kWords, FieldType::Sounds, true, {}},
+                                                       {kEndSound, FieldType::Sound, true, {}},
+                                                       {kTick, FieldType::Elements, false, {}},
                                                    },
                                                    {},
                                                    [](const ui::WindowDesign& design) { joiningLevel(design); }};
@@ -29,19 +41,21 @@ const ui::EngineDeclaration& joiningDeclaration() {
 
 JoiningLevel joiningLevel(const ui::WindowDesign& design) {
     const ui::EngineBlock& data = design.engine;
-    const QStringList items = data.list(QStringLiteral("Items"));
-    const QStringList partners = data.list(QStringLiteral("Partners"));
-    const QStringList highlights = data.list(QStringLiteral("Highlights"));
-    const QStringList lines = data.list(QStringLiteral("Lines"));
-    const QStringList speakers = data.list(QStringLiteral("Speakers"));
-    const QStringList words = data.list(QStringLiteral("Words"));
-    for (const QString& field : {QStringLiteral("Partners"), QStringLiteral("Highlights"), QStringLiteral("Lines")})
+    const QStringList items = data.list(kItems);
+    const QStringList partners = data.list(kPartners);
+    const QStringList highlights = data.list(kHighlights);
+    const QStringList lines = data.list(kLines);
+    const QStringList speakers = data.list(kSpeakers);
+    const QStringList words = data.list(kWords);
+    for (const QString& field : {kPartners, kHighlights, kLines})
         if (data.list(field).size() != items.size())
-            ui::refuseLevel(
-                design, QStringLiteral("Items, Partners, Highlights and Lines must be as long as each other"), field);
+            ui::refuseLevel(design,
+                            QStringLiteral("%1, %2, %3 and %4 must be as long as each other")
+                                .arg(kItems, kPartners, kHighlights, kLines),
+                            field);
     if (words.size() != speakers.size())
-        ui::refuseLevel(design, QStringLiteral("Speakers and Words must be as long as each other"),
-                        QStringLiteral("Words"));
+        ui::refuseLevel(design, QStringLiteral("%1 and %2 must be as long as each other").arg(kSpeakers, kWords),
+                        kWords);
     // Two items join when each is the other's partner; their pair line is one.
     const auto row = [&items](const QString& item) {
         for (int k = 0; k < items.size(); ++k)
@@ -49,7 +63,8 @@ JoiningLevel joiningLevel(const ui::WindowDesign& design) {
         return -1;
     };
     for (int k = 0; k < items.size(); ++k)
-        if (row(items[k]) != k) ui::refuseLevel(design, QStringLiteral("Items names %1 twice").arg(items[k]), "Items");
+        if (row(items[k]) != k)
+            ui::refuseLevel(design, QStringLiteral("%1 names %2 twice").arg(kItems, items[k]), kItems);
     for (int k = 0; k < items.size(); ++k) {
         const int j = row(partners[k]);
         if (j < 0 || j == k || partners[j].compare(items[k], Qt::CaseInsensitive) != 0 ||
@@ -57,7 +72,7 @@ JoiningLevel joiningLevel(const ui::WindowDesign& design) {
             ui::refuseLevel(
                 design,
                 QStringLiteral("the partner of %1 must be an item whose partner is %1, on the same line").arg(items[k]),
-                QStringLiteral("Partners"));
+                kPartners);
     }
     JoiningLevel l;
     l.window = design.name;
@@ -66,8 +81,8 @@ JoiningLevel joiningLevel(const ui::WindowDesign& design) {
         if (!l.lines.contains(lines[k])) l.lines << lines[k];
     }
     for (int k = 0; k < speakers.size(); ++k) l.speakers.push_back({speakers[k], words[k]});
-    l.endSound = data.text(QStringLiteral("EndSound"));
-    l.tick = data.list(QStringLiteral("Tick"));
+    l.endSound = data.text(kEndSound);
+    l.tick = data.list(kTick);
     return l;
 }
 

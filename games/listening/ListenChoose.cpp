@@ -14,20 +14,33 @@ bool ChoiceLevel::accepts(const QString& picture, int number) const {
     return number >= 1 && number <= count() && accepted[number - 1].compare(picture, Qt::CaseInsensitive) == 0;
 }
 
+namespace {
+// The fields of the Engine block, and the elements the code names.
+const QString kSounds = QStringLiteral("Sounds");
+const QString kAccepted = QStringLiteral("Accepted");
+const QString kPictures = QStringLiteral("Pictures");
+const QString kRightMarks = QStringLiteral("RightMarks");
+const QString kWrongMarks = QStringLiteral("WrongMarks");
+const QString kKeepNumber = QStringLiteral("KeepNumber");
+const QString kIcons = QStringLiteral("Icons");
+const QString kNames = QStringLiteral("Names");
+const QString kDraw = QStringLiteral("CmdSonido");
+} // namespace
+
 const ui::EngineDeclaration& choiceDeclaration() {
     using ui::FieldType;
     static const ui::EngineDeclaration declaration{QStringLiteral("ListenChoose"),
                                                    {
-                                                       {QStringLiteral("Sounds"), FieldType::Sounds, true, {}},
-                                                       {QStringLiteral("Accepted"), FieldType::Elements, true, {}},
-                                                       {QStringLiteral("Pictures"), FieldType::Elements, true, {}},
-                                                       {QStringLiteral("RightMarks"), FieldType::Elements, true, {}},
-                                                       {QStringLiteral("WrongMarks"), FieldType::Elements, true, {}},
-                                                       {QStringLiteral("KeepNumber"), FieldType::Flag, false, {}},
-                                                       {QStringLiteral("Icons"), FieldType::Elements, false, {}},
-                                                       {QStringLiteral("Names"), FieldType::Sounds, false, {}},
+                                                       {kSounds, FieldType::Sounds, true, {}},
+                                                       {kAccepted, FieldType::Elements, true, {}},
+                                                       {kPictures, FieldType::Elements, true, {}},
+                                                       {kRightMarks, FieldType::Elements, true, {}},
+                                                       {kWrongMarks, FieldType::Elements, true, {}},
+                                                       {kKeepNumber, FieldType::Flag, false, {}},
+                                                       {kIcons, FieldType::Elements, false, {}},
+                                                       {kNames, FieldType::Sounds, false, {}},
                                                    },
-                                                   {QStringLiteral("CmdSonido")},
+                                                   {kDraw},
                                                    [](const ui::WindowDesign& design) { choiceLevel(design); }};
     return declaration;
 }
@@ -51,28 +64,29 @@ ChoiceLevel choiceLevel(const ui::WindowDesign& design) {
     const ui::EngineBlock& data = design.engine;
     ChoiceLevel l;
     l.window = design.name;
-    l.sounds = data.list(QStringLiteral("Sounds"));
-    l.accepted = data.list(QStringLiteral("Accepted"));
-    l.pictures = data.list(QStringLiteral("Pictures"));
-    l.right = grouped(design, data.list(QStringLiteral("RightMarks")), l.pictures.size(), QStringLiteral("RightMarks"));
-    l.wrong = grouped(design, data.list(QStringLiteral("WrongMarks")), l.pictures.size(), QStringLiteral("WrongMarks"));
-    l.keepNumber = data.flag(QStringLiteral("KeepNumber"));
-    l.icons = data.list(QStringLiteral("Icons"));
-    l.names = data.list(QStringLiteral("Names"));
+    l.sounds = data.list(kSounds);
+    l.accepted = data.list(kAccepted);
+    l.pictures = data.list(kPictures);
+    l.right = grouped(design, data.list(kRightMarks), l.pictures.size(), kRightMarks);
+    l.wrong = grouped(design, data.list(kWrongMarks), l.pictures.size(), kWrongMarks);
+    l.keepNumber = data.flag(kKeepNumber);
+    l.icons = data.list(kIcons);
+    l.names = data.list(kNames);
     if (l.accepted.size() != l.sounds.size())
-        ui::refuseLevel(design, QStringLiteral("Accepted must name a picture per sound"), QStringLiteral("Accepted"));
+        ui::refuseLevel(design, QStringLiteral("%1 must name a picture per sound").arg(kAccepted), kAccepted);
     for (const QString& picture : l.accepted)
         if (!l.pictures.contains(picture, Qt::CaseInsensitive))
-            ui::refuseLevel(design, QStringLiteral("Accepted names %1, which is not one of the Pictures").arg(picture),
-                            QStringLiteral("Accepted"));
+            ui::refuseLevel(
+                design, QStringLiteral("%1 names %2, which is not one of the %3").arg(kAccepted, picture, kPictures),
+                kAccepted);
     if (l.icons.size() != l.names.size())
-        ui::refuseLevel(design, QStringLiteral("Icons and Names must pair up"), QStringLiteral("Names"));
+        ui::refuseLevel(design, QStringLiteral("%1 and %2 must pair up").arg(kIcons, kNames), kNames);
     return l;
 }
 
 ListenChooseWindow::ListenChooseWindow(const QString& name) : Form(name), level_(choiceLevel(design())) {
     kit::bindGameButtons(*this);
-    on(QStringLiteral("CmdSonido"), Event::Click, [this] { CmdSonido_Click(); });
+    on(kDraw, Event::Click, [this] { CmdSonido_Click(); });
     for (int i = 0; i < level_.pictures.size(); ++i)
         on(level_.pictures[i], Event::Click, [this, i] { Picture_Click(i); });
     for (int i = 0; i < level_.icons.size(); ++i)

@@ -9,58 +9,70 @@ namespace listening {
 using kit::play;
 using ui::Event;
 
+namespace {
+// The fields of the Engine block, and the elements the code names.
+const QString kPictures = QStringLiteral("Pictures");
+const QString kBigPictures = QStringLiteral("BigPictures");
+const QString kLabels = QStringLiteral("Labels");
+const QString kIcons = QStringLiteral("Icons");
+const QString kCries = QStringLiteral("Cries");
+const QString kNames = QStringLiteral("Names");
+const QString kNameBeforeMessage = QStringLiteral("NameBeforeMessage");
+const QString kNamesSwitch = QStringLiteral("CmdActivarSonido");
+const QString kMessage = QStringLiteral("LblMensaje");
+} // namespace
+
 const ui::EngineDeclaration& explorerDeclaration() {
     using ui::FieldType;
-    static const ui::EngineDeclaration declaration{
-        QStringLiteral("SoundExplorer"),
-        {
-            {QStringLiteral("Pictures"), FieldType::Elements, true, {}},
-            {QStringLiteral("BigPictures"), FieldType::Elements, true, {}},
-            {QStringLiteral("Labels"), FieldType::Elements, true, {}},
-            {QStringLiteral("Icons"), FieldType::Elements, true, {}},
-            {QStringLiteral("Cries"), FieldType::Sounds, true, {}},
-            {QStringLiteral("Names"), FieldType::Sounds, true, {}},
-            {QStringLiteral("NameBeforeMessage"), FieldType::Element, false, {}},
-        },
-        {QStringLiteral("CmdActivarSonido"), QStringLiteral("LblMensaje")},
-        [](const ui::WindowDesign& design) { explorerLevel(design); }};
+    static const ui::EngineDeclaration declaration{QStringLiteral("SoundExplorer"),
+                                                   {
+                                                       {kPictures, FieldType::Elements, true, {}},
+                                                       {kBigPictures, FieldType::Elements, true, {}},
+                                                       {kLabels, FieldType::Elements, true, {}},
+                                                       {kIcons, FieldType::Elements, true, {}},
+                                                       {kCries, FieldType::Sounds, true, {}},
+                                                       {kNames, FieldType::Sounds, true, {}},
+                                                       {kNameBeforeMessage, FieldType::Element, false, {}},
+                                                   },
+                                                   {kNamesSwitch, kMessage},
+                                                   [](const ui::WindowDesign& design) { explorerLevel(design); }};
     return declaration;
 }
 
 ExplorerLevel explorerLevel(const ui::WindowDesign& design) {
     const ui::EngineBlock& data = design.engine;
     ExplorerLevel l;
-    l.pictures = data.list(QStringLiteral("Pictures"));
-    l.bigPictures = data.list(QStringLiteral("BigPictures"));
-    l.labels = data.list(QStringLiteral("Labels"));
-    l.icons = data.list(QStringLiteral("Icons"));
-    l.cries = data.list(QStringLiteral("Cries"));
-    l.names = data.list(QStringLiteral("Names"));
-    l.nameBeforeMessage = data.text(QStringLiteral("NameBeforeMessage"));
-    for (const QString& field : {QStringLiteral("BigPictures"), QStringLiteral("Labels"), QStringLiteral("Icons"),
-                                 QStringLiteral("Cries"), QStringLiteral("Names")})
+    l.pictures = data.list(kPictures);
+    l.bigPictures = data.list(kBigPictures);
+    l.labels = data.list(kLabels);
+    l.icons = data.list(kIcons);
+    l.cries = data.list(kCries);
+    l.names = data.list(kNames);
+    l.nameBeforeMessage = data.text(kNameBeforeMessage);
+    for (const QString& field : {kBigPictures, kLabels, kIcons, kCries, kNames})
         if (data.list(field).size() != l.pictures.size())
             ui::refuseLevel(design,
                             QStringLiteral("every animal needs a picture, a big picture, a label, an icon, a cry and a "
-                                           "name: %1 has %2 for %3 Pictures")
+                                           "name: %1 has %2 for %3 %4")
                                 .arg(field)
                                 .arg(data.list(field).size())
-                                .arg(l.pictures.size()),
+                                .arg(l.pictures.size())
+                                .arg(kPictures),
                             field);
     if (!l.nameBeforeMessage.isEmpty() && !l.pictures.contains(l.nameBeforeMessage, Qt::CaseInsensitive))
-        ui::refuseLevel(design, QStringLiteral("NameBeforeMessage must be one of the Pictures"),
-                        QStringLiteral("NameBeforeMessage"));
+        ui::refuseLevel(design, QStringLiteral("%1 must be one of the %2").arg(kNameBeforeMessage, kPictures),
+                        kNameBeforeMessage);
     return l;
 }
 
 SoundExplorer::SoundExplorer(const QString& name) : Form(name), level_(explorerLevel(design())) {
     kit::GameButtons buttons;
     buttons.beforeRestartLoad = [this] {
-        el(QStringLiteral("CmdActivarSonido")).setBackColor(kit::kSwitchOff);
+        el(kNamesSwitch).setBackColor(kit::kSwitchOff);
         SonidoNombres = false;
     };
     kit::bindGameButtons(*this, buttons);
-    on(QStringLiteral("CmdActivarSonido"), Event::Click, [this] { CmdActivarSonido_Click(); });
+    on(kNamesSwitch, Event::Click, [this] { CmdActivarSonido_Click(); });
     for (int i = 0; i < level_.count(); ++i) {
         on(level_.pictures[i], Event::Click, [this, i] { Small_Click(i); });
         on(level_.bigPictures[i], Event::Click, [this, i] { Big_Click(i); });
@@ -72,7 +84,7 @@ SoundExplorer::SoundExplorer(const QString& name) : Form(name), level_(explorerL
 void SoundExplorer::Form_Load() {
     SonidoNombres = false;
     OcultarGrandes();
-    el(QStringLiteral("LblMensaje")).setVisible(false);
+    el(kMessage).setVisible(false);
 }
 
 void SoundExplorer::OcultarGrandes() {
@@ -85,19 +97,19 @@ void SoundExplorer::Small_Click(int i) {
     play(level_.cries[i]);
     const bool nameFirst = level_.pictures[i].compare(level_.nameBeforeMessage, Qt::CaseInsensitive) == 0;
     if (nameFirst && SonidoNombres) Icon_Click(i);
-    el(QStringLiteral("LblMensaje")).setVisible(true);
+    el(kMessage).setVisible(true);
     if (!nameFirst && SonidoNombres) Icon_Click(i);
 }
 
 void SoundExplorer::Big_Click(int i) {
     el(level_.bigPictures[i]).setVisible(false);
-    el(QStringLiteral("LblMensaje")).setVisible(false);
+    el(kMessage).setVisible(false);
 }
 
 void SoundExplorer::Icon_Click(int i) { play(level_.names[i]); }
 
 void SoundExplorer::CmdActivarSonido_Click() {
-    el(QStringLiteral("CmdActivarSonido")).setBackColor(kit::kSwitchOn);
+    el(kNamesSwitch).setBackColor(kit::kSwitchOn);
     SonidoNombres = true;
 }
 

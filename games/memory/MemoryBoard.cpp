@@ -19,7 +19,7 @@ MemoryBoard::MemoryBoard(const QString& name) : Form(name), level_(boardLevel(de
         on(level_.matchTimer(c), Event::Timer, [this, c] { MatchTimer_Timer(c); });
         on(level_.mismatchTimer(c), Event::Timer, [this, c] { MismatchTimer_Timer(c); });
     }
-    if (level_.letterCaseButton) on("CmdCambiarMinus", Event::Click, [this] { CmdCambiarMinus_Click(); });
+    if (level_.letterCaseButton) on(kLetterCase, Event::Click, [this] { CmdCambiarMinus_Click(); });
 }
 
 void MemoryBoard::Form_Load() {
@@ -33,11 +33,11 @@ void MemoryBoard::Form_Load() {
     Cuenta = 0;
     Cantidad = 0;
     if (level_.letterCaseButton) {
-        el("CmdCambiarMinus").setBackColor(kit::kSwitchOff);
+        el(kLetterCase).setBackColor(kit::kSwitchOff);
         showLetters(false);
     }
-    el("LblMje").setVisible(false);
-    el("TxtCantidad").setText(QStringLiteral("0"));
+    el(kMessage).setVisible(false);
+    el(kCounter).setText(QStringLiteral("0"));
     for (int c = 1; c <= level_.cardCount(); ++c) {
         el(level_.cover(c)).setVisible(true);
         el(level_.face(c)).setVisible(false);
@@ -49,7 +49,7 @@ void MemoryBoard::PicTapa_Click(int c) {
     Parar = 1;
     Cuenta = Cuenta + 1;
     Cantidad = Cantidad + 1;
-    el("TxtCantidad").setText(ui::counterText(Cantidad));
+    el(kCounter).setText(ui::counterText(Cantidad));
     el(level_.cover(c)).setVisible(false);
     el(level_.face(c)).setVisible(true);
     play(QStringLiteral("Gups.wav"));
@@ -94,7 +94,7 @@ void MemoryBoard::TaparImagenVisible() {
     for (const QString& face : level_.turnBack) {
         if (!el(face).visible()) continue;
         el(face).setVisible(false);
-        el(QStringLiteral("PicTapa") + face.mid(3)).setVisible(true);
+        el(BoardLevel::coverOf(face)).setVisible(true);
         return;
     }
 }
@@ -102,13 +102,13 @@ void MemoryBoard::TaparImagenVisible() {
 void MemoryBoard::VerificarTermino() {
     for (int c = 1; c <= level_.cardCount(); ++c)
         if (el(level_.cover(c)).visible()) return;
-    el("LblMje").setVisible(true);
+    el(kMessage).setVisible(true);
     play(level_.endSound);
 }
 
 void MemoryBoard::CmdCambiarMinus_Click() {
     play(kit::kSoundClick);
-    el("CmdCambiarMinus").setBackColor(kit::kSwitchOn);
+    el(kLetterCase).setBackColor(kit::kSwitchOn);
     showLetters(true);
 }
 

@@ -14,6 +14,11 @@
 
 namespace memory {
 
+// The elements a board's code names, besides its cards and their timers.
+inline const QString kMessage = QStringLiteral("LblMje");             // shown at the end
+inline const QString kCounter = QStringLiteral("TxtCantidad");        // the cards turned
+inline const QString kLetterCase = QStringLiteral("CmdCambiarMinus"); // the switch to small letters
+
 // The two hidden picture holders of one letter: the faces of the letter's cards take their picture from them.
 struct LetterHolders {
     QString key;
@@ -40,13 +45,19 @@ struct BoardLevel {
     // after starting the match timer, before Cuenta returns to 0.
     bool endCheckOnCard2 = false;
 
+    // What the names of a card's elements start with.
+    inline static const QString kCover = QStringLiteral("PicTapa");
+    inline static const QString kFace = QStringLiteral("Img");
+    inline static const QString kTimer = QStringLiteral("Timer");
+
     int cardCount() const { return 2 * static_cast<int>(keys.size()); }
     QString key(int c) const { return keys.value((c - 1) / 2); } // c = 1..2N
     int copy(int c) const { return c % 2 == 1 ? 1 : 2; }
-    QString cover(int c) const { return QStringLiteral("PicTapa%1%2").arg(key(c)).arg(copy(c)); }
-    QString face(int c) const { return QStringLiteral("Img%1%2").arg(key(c)).arg(copy(c)); }
-    QString matchTimer(int c) const { return QStringLiteral("Timer%1").arg(2 * c - 1); }
-    QString mismatchTimer(int c) const { return QStringLiteral("Timer%1").arg(2 * c); }
+    QString cover(int c) const { return kCover + key(c) + QString::number(copy(c)); }
+    QString face(int c) const { return kFace + key(c) + QString::number(copy(c)); }
+    static QString coverOf(const QString& face) { return kCover + face.mid(kFace.size()); }
+    QString matchTimer(int c) const { return kTimer + QString::number(2 * c - 1); }
+    QString mismatchTimer(int c) const { return kTimer + QString::number(2 * c); }
     int twin(int c) const { return c % 2 == 1 ? c + 1 : c - 1; }
 };
 

@@ -9,24 +9,35 @@ namespace patterns {
 using namespace kit;
 using ui::Event;
 
+namespace {
+// The fields of the Engine block.
+const QString kTheme = QStringLiteral("Theme");
+const QString kLevel = QStringLiteral("Level");
+const std::array<QString, 2> kAnswers{QStringLiteral("Answers1"), QStringLiteral("Answers2")}; // per series
+const QString kMoved = QStringLiteral("Moved");
+const QString kSeries2 = QStringLiteral("Series2");
+const QString kExtraCell = QStringLiteral("ExtraCell");
+const QString kEndSound = QStringLiteral("EndSound");
+} // namespace
+
 const ui::EngineDeclaration& patternDeclaration() {
     using ui::FieldType;
     static const ui::EngineDeclaration declaration{
         QStringLiteral("Pattern"),
         {
-            {QStringLiteral("Theme"),
+            {kTheme,
              FieldType::Word,
              true,
              {QStringLiteral("Figuras"), QStringLiteral("Frutas"), QStringLiteral("Numeros")}},
-            {QStringLiteral("Level"), FieldType::Number, true, {}},
-            {QStringLiteral("Answers1"), FieldType::Elements, true, {}},
-            {QStringLiteral("Answers2"), FieldType::Elements, true, {}},
-            {QStringLiteral("Moved"), FieldType::Elements, true, {}},
-            {QStringLiteral("Series2"), FieldType::Places, true, {}},
-            {QStringLiteral("ExtraCell"), FieldType::Element, false, {}},
-            {QStringLiteral("EndSound"), FieldType::Sound, true, {}},
+            {kLevel, FieldType::Number, true, {}},
+            {kAnswers[0], FieldType::Elements, true, {}},
+            {kAnswers[1], FieldType::Elements, true, {}},
+            {kMoved, FieldType::Elements, true, {}},
+            {kSeries2, FieldType::Places, true, {}},
+            {kExtraCell, FieldType::Element, false, {}},
+            {kEndSound, FieldType::Sound, true, {}},
         },
-        kOptions + kModelCells + kGaps + kFirstStrokes + kSecondStrokes + QStringList{QStringLiteral("SerieII")},
+        kOptions + kModelCells + kGaps + kFirstStrokes + kSecondStrokes + QStringList{kSeriesSwitch},
         [](const ui::WindowDesign& design) { patternLevel(design); }};
     return declaration;
 }
@@ -35,18 +46,17 @@ PatternLevel patternLevel(const ui::WindowDesign& design) {
     const ui::EngineBlock& data = design.engine;
     PatternLevel l;
     l.window = design.name;
-    l.theme = data.text(QStringLiteral("Theme"));
-    l.level = static_cast<int>(data.number(QStringLiteral("Level")));
-    l.answers[0] = data.list(QStringLiteral("Answers1"));
-    l.answers[1] = data.list(QStringLiteral("Answers2"));
-    l.moved = data.list(QStringLiteral("Moved"));
+    l.theme = data.text(kTheme);
+    l.level = static_cast<int>(data.number(kLevel));
+    for (int series = 0; series < 2; ++series) l.answers[series] = data.list(kAnswers[series]);
+    l.moved = data.list(kMoved);
     for (const QString& element : l.moved)
         if (const ui::ElementDesign* e = design.find(element)) l.places[0].push_back({e->left, e->top});
-    for (const auto& [left, top] : data.places(QStringLiteral("Series2"))) l.places[1].push_back({left, top});
-    l.extraCell = data.text(QStringLiteral("ExtraCell"));
-    l.endSound = data.text(QStringLiteral("EndSound"));
+    for (const auto& [left, top] : data.places(kSeries2)) l.places[1].push_back({left, top});
+    l.extraCell = data.text(kExtraCell);
+    l.endSound = data.text(kEndSound);
     for (int series = 0; series < 2; ++series) {
-        const QString field = QStringLiteral("Answers%1").arg(series + 1);
+        const QString& field = kAnswers[series];
         if (l.answers[series].size() != kGaps.size())
             ui::refuseLevel(design,
                             QStringLiteral("%1 must give each of the %2 gaps its option").arg(field).arg(kGaps.size()),
@@ -57,14 +67,14 @@ PatternLevel patternLevel(const ui::WindowDesign& design) {
                                 field);
     }
     if (l.places[1].size() != l.places[0].size())
-        ui::refuseLevel(design, QStringLiteral("Series2 must give each element of Moved its place"),
-                        QStringLiteral("Series2"));
+        ui::refuseLevel(design, QStringLiteral("%1 must give each element of %2 its place").arg(kSeries2, kMoved),
+                        kSeries2);
     return l;
 }
 
 PatternWindow::PatternWindow(const QString& name) : Form(name), level_(patternLevel(design())) {
     for (int k = 0; k < kGaps.size(); ++k) onDrop(kGaps[k], [this, k](ui::Control& source) { GapDragDrop(k, source); });
-    on("SerieII", Event::Click, [this] { SerieII_Click(); });
+    on(kSeriesSwitch, Event::Click, [this] { SerieII_Click(); });
     bindGameButtons(*this);
 }
 
@@ -77,7 +87,7 @@ void PatternWindow::hideTicks() {
 
 void PatternWindow::Form_Load() {
     CambioSerie = false;
-    el("SerieII").setBackColor(kSwitchOff); // "Serie 2" is a switch: off in series 1
+    el(kSeriesSwitch).setBackColor(kSwitchOff); // "Serie 2" is a switch: off in series 1
     hideTicks();
     showAll(*this, kOptions);
     showAll(*this, kModelCells);
@@ -108,7 +118,7 @@ void PatternWindow::VerificarTermino() {
 
 void PatternWindow::SerieII_Click() {
     play(kSoundClick);
-    el("SerieII").setBackColor(kSwitchOn);
+    el(kSeriesSwitch).setBackColor(kSwitchOn);
     CambioSerie = true;
     if (!level_.extraCell.isEmpty()) el(level_.extraCell).setVisible(true);
     moveAll(*this, level_.moved, level_.places[1]);

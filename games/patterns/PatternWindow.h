@@ -46,6 +46,7 @@ inline const QStringList kModelCells{"Pic6", "Pic7", "Pic8", "Pic9"};
 inline const QStringList kGaps{"Pic11", "Pic12", "Pic13", "Pic14"};
 inline const QStringList kFirstStrokes{"Lin11", "Lin12", "Lin13", "Lin14"}; // a gap is done when its one shows
 inline const QStringList kSecondStrokes{"Lin21", "Lin22", "Lin23", "Lin24"};
+inline const QString kSeriesSwitch = QStringLiteral("SerieII"); // "Serie 2"
 
 class PatternWindow : public ui::Form {
 public:

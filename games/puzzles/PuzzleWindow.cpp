@@ -8,23 +8,37 @@ namespace puzzles {
 using namespace kit;
 using ui::Event;
 
+namespace {
+// The fields of the Engine block, the words of Check, and the elements the code names.
+const QString kPieces = QStringLiteral("Pieces");
+const QString kSlots = QStringLiteral("Slots");
+const QString kGuide = QStringLiteral("Guide");
+const QString kGuideClickHides = QStringLiteral("GuideClickHides");
+const QString kReturnHome = QStringLiteral("ReturnHome");
+const QString kHome = QStringLiteral("Home");
+const QString kRevolver = QStringLiteral("Revolver");
+const QString kEndSound = QStringLiteral("EndSound");
+const QString kCheck = QStringLiteral("Check");
+const QString kAfterEveryDrop = QStringLiteral("AfterEveryDrop");
+const QString kAfterRightDrop = QStringLiteral("AfterRightDrop");
+const QString kHideGuide = QStringLiteral("CmdOcultar");
+const QString kShuffle = QStringLiteral("CmdRevolver");
+} // namespace
+
 const ui::EngineDeclaration& puzzleDeclaration() {
     using ui::FieldType;
     static const ui::EngineDeclaration declaration{
         QStringLiteral("Puzzle"),
         {
-            {QStringLiteral("Pieces"), FieldType::Elements, true, {}},
-            {QStringLiteral("Slots"), FieldType::Elements, true, {}},
-            {QStringLiteral("Guide"), FieldType::Element, false, {}},
-            {QStringLiteral("GuideClickHides"), FieldType::Flag, false, {}},
-            {QStringLiteral("ReturnHome"), FieldType::Flag, false, {}},
-            {QStringLiteral("Home"), FieldType::Places, false, {}},
-            {QStringLiteral("Revolver"), FieldType::Places, false, {}},
-            {QStringLiteral("EndSound"), FieldType::Sound, true, {}},
-            {QStringLiteral("Check"),
-             FieldType::Word,
-             false,
-             {QStringLiteral("AfterEveryDrop"), QStringLiteral("AfterRightDrop")}},
+            {kPieces, FieldType::Elements, true, {}},
+            {kSlots, FieldType::Elements, true, {}},
+            {kGuide, FieldType::Element, false, {}},
+            {kGuideClickHides, FieldType::Flag, false, {}},
+            {kReturnHome, FieldType::Flag, false, {}},
+            {kHome, FieldType::Places, false, {}},
+            {kRevolver, FieldType::Places, false, {}},
+            {kEndSound, FieldType::Sound, true, {}},
+            {kCheck, FieldType::Word, false, {kAfterEveryDrop, kAfterRightDrop}},
         },
         {},
         [](const ui::WindowDesign& design) { puzzleLevel(design); }};
@@ -41,43 +55,43 @@ PuzzleLevel puzzleLevel(const ui::WindowDesign& design) {
     const auto refuse = [&design](const QString& what, const QString& field) { ui::refuseLevel(design, what, field); };
     PuzzleLevel l;
     l.window = design.name;
-    l.pieces = data.list(QStringLiteral("Pieces"));
-    l.targets = data.list(QStringLiteral("Slots"));
-    if (l.targets.size() != l.pieces.size()) refuse(QStringLiteral("Slots must give each piece its slot"), "Slots");
-    l.guide = data.text(QStringLiteral("Guide"));
-    l.guideClickHides = data.flag(QStringLiteral("GuideClickHides"));
-    if (l.guide.isEmpty() && data.has(QStringLiteral("GuideClickHides")))
-        refuse(QStringLiteral("GuideClickHides needs a Guide"), "GuideClickHides");
-    if (!l.guide.isEmpty() && !design.find(QStringLiteral("CmdOcultar")))
-        refuse(QStringLiteral("a guide needs its button CmdOcultar"), "Guide");
-    const bool returnHome = data.flag(QStringLiteral("ReturnHome"));
-    if (data.has(QStringLiteral("Home"))) {
-        if (!returnHome) refuse(QStringLiteral("Home is read only with ReturnHome = True"), "Home");
-        l.home = places(data.places(QStringLiteral("Home")));
+    l.pieces = data.list(kPieces);
+    l.targets = data.list(kSlots);
+    if (l.targets.size() != l.pieces.size())
+        refuse(QStringLiteral("%1 must give each piece its slot").arg(kSlots), kSlots);
+    l.guide = data.text(kGuide);
+    l.guideClickHides = data.flag(kGuideClickHides);
+    if (l.guide.isEmpty() && data.has(kGuideClickHides))
+        refuse(QStringLiteral("%1 needs a %2").arg(kGuideClickHides, kGuide), kGuideClickHides);
+    if (!l.guide.isEmpty() && !design.find(kHideGuide))
+        refuse(QStringLiteral("a guide needs its button %1").arg(kHideGuide), kGuide);
+    const bool returnHome = data.flag(kReturnHome);
+    if (data.has(kHome)) {
+        if (!returnHome) refuse(QStringLiteral("%1 is read only with %2 = True").arg(kHome, kReturnHome), kHome);
+        l.home = places(data.places(kHome));
         if (l.home.size() != static_cast<size_t>(l.pieces.size()))
-            refuse(QStringLiteral("Home must give each piece its place"), "Home");
+            refuse(QStringLiteral("%1 must give each piece its place").arg(kHome), kHome);
     } else if (returnHome) {
         for (const QString& piece : l.pieces) l.home.push_back({design.find(piece)->left, design.find(piece)->top});
     }
-    l.revolver = places(data.places(QStringLiteral("Revolver")));
-    if (data.has(QStringLiteral("Revolver"))) {
+    l.revolver = places(data.places(kRevolver));
+    if (data.has(kRevolver)) {
         if (l.revolver.size() != static_cast<size_t>(l.pieces.size()))
-            refuse(QStringLiteral("Revolver must give each piece a place"), "Revolver");
-        if (!design.find(QStringLiteral("CmdRevolver")))
-            refuse(QStringLiteral("Revolver needs its button CmdRevolver"), "Revolver");
+            refuse(QStringLiteral("%1 must give each piece a place").arg(kRevolver), kRevolver);
+        if (!design.find(kShuffle))
+            refuse(QStringLiteral("%1 needs its button %2").arg(kRevolver, kShuffle), kRevolver);
     }
-    l.endSound = data.text(QStringLiteral("EndSound"));
-    l.check = data.text(QStringLiteral("Check")) == QLatin1String("AfterRightDrop") ? EndCheck::AfterRightDrop
-                                                                                    : EndCheck::AfterEveryDrop;
+    l.endSound = data.text(kEndSound);
+    l.check = data.text(kCheck) == kAfterRightDrop ? EndCheck::AfterRightDrop : EndCheck::AfterEveryDrop;
     return l;
 }
 
 PuzzleWindow::PuzzleWindow(const QString& name) : Form(name), level_(puzzleLevel(design())) {
     for (int k = 0; k < level_.targets.size(); ++k)
         onDrop(level_.targets[k], [this, k](ui::Control& source) { SlotDragDrop(k, source); });
-    if (!level_.revolver.empty()) on("CmdRevolver", Event::Click, [this] { CmdRevolver_Click(); });
+    if (!level_.revolver.empty()) on(kShuffle, Event::Click, [this] { CmdRevolver_Click(); });
     if (!level_.guide.isEmpty()) {
-        on("CmdOcultar", Event::Click, [this] { CmdOcultar_Click(); });
+        on(kHideGuide, Event::Click, [this] { CmdOcultar_Click(); });
         if (level_.guideClickHides) on(level_.guide, Event::Click, [this] { Picture1_Click(); });
     }
     bindGameButtons(*this);

@@ -13,11 +13,25 @@ namespace visual {
 using kit::play;
 using ui::Event;
 
+namespace {
+// The elements the code names, besides the circles.
+const QString kClock = QStringLiteral("Timer1");
+const QString kStart = QStringLiteral("CmdComenzar");
+const QString kFaster = QStringLiteral("CmdRapido");
+const QString kSlower = QStringLiteral("CmdLento");
+const QString kScore = QStringLiteral("TxtPuntaje");
+const QString kTime = QStringLiteral("TxtTiempo");
+const QString kFinalScore = QStringLiteral("TxtPuntajeFinal");
+const QString kFinalLabel = QStringLiteral("LblPuntajeFinal");
+const QString kUnlit = QStringLiteral("PicCircNormal"); // the picture objects of an unlit and a lit circle
+const QString kLit = QStringLiteral("PicCircColor");
+} // namespace
+
 const ui::EngineDeclaration& circlesDeclaration() {
     static const ui::EngineDeclaration declaration = [] {
         ui::EngineDeclaration d{QStringLiteral("Circles"), {}};
-        d.elements = QStringList{"Timer1",    "CmdComenzar",     "CmdRapido",       "CmdLento",      "TxtPuntaje",
-                                 "TxtTiempo", "TxtPuntajeFinal", "LblPuntajeFinal", "PicCircNormal", "PicCircColor"};
+        d.elements =
+            QStringList{kClock, kStart, kFaster, kSlower, kScore, kTime, kFinalScore, kFinalLabel, kUnlit, kLit};
         for (int k = 1; k <= CirclesWindow::kCircles; ++k) d.elements << CirclesWindow::circle(k);
         return d;
     }();
@@ -39,21 +53,21 @@ QString ratingSound(double score) {
 
 CirclesWindow::CirclesWindow(const QString& name) : Form(name) {
     kit::bindGameButtons(*this); // "Volver": the click, then the load routine, which stops the clock
-    on("CmdComenzar", Event::Click, [this] { CmdComenzar_Click(); });
-    on("CmdRapido", Event::Click, [this] { CmdRapido_Click(); });
-    on("CmdLento", Event::Click, [this] { CmdLento_Click(); });
-    on("Timer1", Event::Timer, [this] { Timer1_Timer(); });
+    on(kStart, Event::Click, [this] { CmdComenzar_Click(); });
+    on(kFaster, Event::Click, [this] { CmdRapido_Click(); });
+    on(kSlower, Event::Click, [this] { CmdLento_Click(); });
+    on(kClock, Event::Timer, [this] { Timer1_Timer(); });
     for (int k = 1; k <= kCircles; ++k) on(circle(k), Event::Click, [this, k] { PicCirc_Click(k); });
 }
 
 void CirclesWindow::Form_Load() {
-    el("Timer1").setEnabled(false);
-    el("Timer1").setInterval(kPeriod);
-    el("LblPuntajeFinal").setVisible(false);
-    el("TxtPuntajeFinal").setVisible(false);
-    el("TxtPuntajeFinal").setText(QStringLiteral(" "));
-    el("TxtPuntaje").setText(QStringLiteral(" "));
-    el("TxtTiempo").setText(QStringLiteral(" "));
+    el(kClock).setEnabled(false);
+    el(kClock).setInterval(kPeriod);
+    el(kFinalLabel).setVisible(false);
+    el(kFinalScore).setVisible(false);
+    el(kFinalScore).setText(QStringLiteral(" "));
+    el(kScore).setText(QStringLiteral(" "));
+    el(kTime).setText(QStringLiteral(" "));
     Aciertos = 0;
     Tiempo = 0;
     ApagarCirculos();
@@ -62,18 +76,18 @@ void CirclesWindow::Form_Load() {
 void CirclesWindow::CmdComenzar_Click() {
     play(kit::kSoundClick);
     Form_Load();
-    el("Timer1").setEnabled(true);
+    el(kClock).setEnabled(true);
 }
 
 // A new period while the clock runs counts from now.
 void CirclesWindow::CmdRapido_Click() {
     play(kit::kSoundClick);
-    el("Timer1").setInterval(kFast);
+    el(kClock).setInterval(kFast);
 }
 
 void CirclesWindow::CmdLento_Click() {
     play(kit::kSoundClick);
-    el("Timer1").setInterval(kSlow);
+    el(kClock).setInterval(kSlow);
 }
 
 void CirclesWindow::Timer1_Timer() {
@@ -81,36 +95,36 @@ void CirclesWindow::Timer1_Timer() {
     ApagarCirculos();
     Tiempo = static_cast<std::int16_t>(Tiempo + 1);
     if (Tiempo > kTicks) {
-        el("Timer1").setEnabled(false);
-        el("LblPuntajeFinal").setVisible(true);
-        el("TxtPuntajeFinal").setVisible(true);
-        const QString score = el("TxtPuntaje").text();
-        el("TxtPuntajeFinal").setText(score);
+        el(kClock).setEnabled(false);
+        el(kFinalLabel).setVisible(true);
+        el(kFinalScore).setVisible(true);
+        const QString score = el(kScore).text();
+        el(kFinalScore).setText(score);
         play(ratingSound(leadingNumber(score)));
         return;
     }
-    el("TxtTiempo").setText(ui::counterText(Tiempo));
+    el(kTime).setText(ui::counterText(Tiempo));
     Azar = static_cast<float>(ui::draw(50));
     const int drawn = static_cast<int>(Azar);
     // An odd draw lights circle (Azar + 1) / 2; an even one gives circle Azar / 2 the unlit picture it has already.
     if (drawn % 2 == 1)
-        el(circle((drawn + 1) / 2)).setPicture(el("PicCircColor").picture());
+        el(circle((drawn + 1) / 2)).setPicture(el(kLit).picture());
     else
-        el(circle(drawn / 2)).setPicture(el("PicCircNormal").picture());
+        el(circle(drawn / 2)).setPicture(el(kUnlit).picture());
 }
 
 void CirclesWindow::PicCirc_Click(int k) {
-    if (el(circle(k)).picture() == el("PicCircColor").picture()) SumarPunto();
+    if (el(circle(k)).picture() == el(kLit).picture()) SumarPunto();
 }
 
 void CirclesWindow::ApagarCirculos() {
-    const ui::Picture unlit = el("PicCircNormal").picture();
+    const ui::Picture unlit = el(kUnlit).picture();
     for (int k = 1; k <= kCircles; ++k) el(circle(k)).setPicture(unlit);
 }
 
 void CirclesWindow::SumarPunto() {
     Aciertos = Aciertos + 1;
-    el("TxtPuntaje").setText(ui::counterText(Aciertos));
+    el(kScore).setText(ui::counterText(Aciertos));
     play(QStringLiteral("Gups.wav"));
 }
 

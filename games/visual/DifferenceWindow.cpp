@@ -10,8 +10,15 @@ namespace visual {
 using ui::Event;
 
 namespace {
+// The fields of the Engine block, and the elements the code names.
+const QString kHotSpots = QStringLiteral("HotSpots");
+const QString kRightPicture = QStringLiteral("RightPicture");
+const QString kFrames = QStringLiteral("Frames");
+const QString kKeepRightPicture = QStringLiteral("KeepRightPicture");
+const QString kEndSound = QStringLiteral("EndSound");
 const QString kCounter = QStringLiteral("TxtDiferencias");
 const QString kTimer = QStringLiteral("Timer1");
+const QStringList kUnusedLines{QStringLiteral("Line1"), QStringLiteral("Line2")}; // hidden for good
 const QString kFound = QStringLiteral("Gups.wav");
 } // namespace
 
@@ -19,13 +26,13 @@ const ui::EngineDeclaration& differenceDeclaration() {
     using ui::FieldType;
     static const ui::EngineDeclaration declaration{QStringLiteral("Differences"),
                                                    {
-                                                       {QStringLiteral("HotSpots"), FieldType::Elements, true, {}},
-                                                       {QStringLiteral("RightPicture"), FieldType::Element, true, {}},
-                                                       {QStringLiteral("Frames"), FieldType::Elements, true, {}},
-                                                       {QStringLiteral("KeepRightPicture"), FieldType::Flag, false, {}},
-                                                       {QStringLiteral("EndSound"), FieldType::Sound, true, {}},
+                                                       {kHotSpots, FieldType::Elements, true, {}},
+                                                       {kRightPicture, FieldType::Element, true, {}},
+                                                       {kFrames, FieldType::Elements, true, {}},
+                                                       {kKeepRightPicture, FieldType::Flag, false, {}},
+                                                       {kEndSound, FieldType::Sound, true, {}},
                                                    },
-                                                   {kCounter, kTimer, QStringLiteral("Line1"), QStringLiteral("Line2")},
+                                                   QStringList{kCounter, kTimer} + kUnusedLines,
                                                    [](const ui::WindowDesign& design) { differenceLevel(design); }};
     return declaration;
 }
@@ -34,25 +41,26 @@ DifferenceLevel differenceLevel(const ui::WindowDesign& design) {
     const ui::EngineBlock& data = design.engine;
     DifferenceLevel l;
     l.window = design.name;
-    l.hotSpots = data.list(QStringLiteral("HotSpots"));
-    l.rightPicture = data.text(QStringLiteral("RightPicture"));
-    l.frames = data.list(QStringLiteral("Frames"));
-    l.keepRightPicture = data.flag(QStringLiteral("KeepRightPicture"));
-    l.endSound = data.text(QStringLiteral("EndSound"));
+    l.hotSpots = data.list(kHotSpots);
+    l.rightPicture = data.text(kRightPicture);
+    l.frames = data.list(kFrames);
+    l.keepRightPicture = data.flag(kKeepRightPicture);
+    l.endSound = data.text(kEndSound);
     const auto refuse = [&design](const QString& what, const QString& field) { ui::refuseLevel(design, what, field); };
     if (l.hotSpots.size() != DifferenceWindow::kDifferences)
-        refuse(QStringLiteral("HotSpots must name the %1 differences").arg(DifferenceWindow::kDifferences), "HotSpots");
+        refuse(QStringLiteral("%1 must name the %2 differences").arg(kHotSpots).arg(DifferenceWindow::kDifferences),
+               kHotSpots);
     for (const QString& spot : l.hotSpots) {
         const QString first = DifferenceLevel::firstMark(spot), second = DifferenceLevel::secondMark(spot);
         if (!design.find(first) || !design.find(second))
-            refuse(QStringLiteral("the hot spot %1 needs its marks %2 and %3").arg(spot, first, second), "HotSpots");
+            refuse(QStringLiteral("the hot spot %1 needs its marks %2 and %3").arg(spot, first, second), kHotSpots);
         if (spot.compare(l.rightPicture, Qt::CaseInsensitive) == 0)
-            refuse(QStringLiteral("the right picture cannot be a hot spot"), "RightPicture");
+            refuse(QStringLiteral("the right picture cannot be a hot spot"), kRightPicture);
     }
     // The reset shows the hot spots and the right picture, then hides the frames.
     for (const QString& frame : l.frames)
         if (l.hotSpots.contains(frame, Qt::CaseInsensitive) || frame.compare(l.rightPicture, Qt::CaseInsensitive) == 0)
-            refuse(QStringLiteral("a frame cannot be a hot spot or the right picture: %1").arg(frame), "Frames");
+            refuse(QStringLiteral("a frame cannot be a hot spot or the right picture: %1").arg(frame), kFrames);
     return l;
 }
 
@@ -73,8 +81,7 @@ void DifferenceWindow::Form_Load() {
     }
     for (const QString& frame : level_.frames) el(frame).setVisible(false);
     el(level_.rightPicture).setVisible(true);
-    el(QStringLiteral("Line1")).setVisible(false);
-    el(QStringLiteral("Line2")).setVisible(false);
+    for (const QString& line : kUnusedLines) el(line).setVisible(false);
     el(kCounter).setText(QString());
     el(kTimer).setEnabled(false); // enabled in the design: this stops it before the window is first shown
 }

@@ -4,112 +4,140 @@
 #include "games/kit/GameButtons.h"
 #include "games/kit/Sounds.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace visual {
 
 using kit::play;
 using ui::Event;
 
+namespace {
+// The fields of the Engine block, and the elements the code names.
+const QString kParts = QStringLiteral("Parts");
+const QString kProperties = QStringLiteral("Properties");
+const QString kClickAreas = QStringLiteral("ClickAreas");
+const QString kPaintedTogether = QStringLiteral("PaintedTogether");
+const QString kShownOnTimer1 = QStringLiteral("ShownOnTimer1");
+const QString kShownOnTimer2 = QStringLiteral("ShownOnTimer2");
+const QString kFlashing = QStringLiteral("Flashing");
+const QString kFlashColour1 = QStringLiteral("FlashColour1");
+const QString kFlashColour2 = QStringLiteral("FlashColour2");
+const QString kOptions = QStringLiteral("Options");
+const QString kColours = QStringLiteral("Colours");
+const QString kIcons = QStringLiteral("Icons");
+const QString kNames = QStringLiteral("Names");
+const QString kNamesSwitch = QStringLiteral("CmdSonido");
+const QString kTimer1 = QStringLiteral("Timer1");
+const QString kTimer2 = QStringLiteral("Timer2");
+
+// The words of Properties.
+const std::pair<QString, PaintProperty> kPaintProperties[] = {
+    {QStringLiteral("BackColor"), PaintProperty::BackColor},
+    {QStringLiteral("FillColor"), PaintProperty::FillColor},
+    {QStringLiteral("BorderColor"), PaintProperty::BorderColor},
+};
+
+constexpr ui::OleColor kPlainColours = 0x00FFFFFF; // &H00BBGGRR; above it lie the system colours
+} // namespace
+
 const ui::EngineDeclaration& paintingDeclaration() {
     using ui::FieldType;
-    static const QStringList elements = [] {
-        QStringList out{QStringLiteral("CmdSonido"), QStringLiteral("Timer1"), QStringLiteral("Timer2")};
-        for (const PaletteColour& c : palette()) out << c.option << c.image;
-        return out;
-    }();
-    static const ui::EngineDeclaration declaration{
-        QStringLiteral("Painting"),
-        {
-            {QStringLiteral("Parts"), FieldType::Elements, true, {}},
-            {QStringLiteral("Properties"), FieldType::Words, true, {}},
-            {QStringLiteral("ClickAreas"), FieldType::Elements, true, {}},
-            {QStringLiteral("PaintedTogether"), FieldType::Elements, false, {}},
-            {QStringLiteral("ShownOnTimer1"), FieldType::Elements, false, {}},
-            {QStringLiteral("ShownOnTimer2"), FieldType::Elements, false, {}},
-            {QStringLiteral("Flashing"), FieldType::Elements, false, {}},
-            {QStringLiteral("FlashColour1"), FieldType::Number, false, {}},
-            {QStringLiteral("FlashColour2"), FieldType::Number, false, {}},
-        },
-        elements,
-        [](const ui::WindowDesign& design) { paintingLevel(design); }};
+    static const ui::EngineDeclaration declaration{QStringLiteral("Painting"),
+                                                   {
+                                                       {kParts, FieldType::Elements, true, {}},
+                                                       {kProperties, FieldType::Words, true, {}},
+                                                       {kClickAreas, FieldType::Elements, true, {}},
+                                                       {kPaintedTogether, FieldType::Elements, false, {}},
+                                                       {kShownOnTimer1, FieldType::Elements, false, {}},
+                                                       {kShownOnTimer2, FieldType::Elements, false, {}},
+                                                       {kFlashing, FieldType::Elements, false, {}},
+                                                       {kFlashColour1, FieldType::Number, false, {}},
+                                                       {kFlashColour2, FieldType::Number, false, {}},
+                                                       {kOptions, FieldType::Elements, true, {}},
+                                                       {kColours, FieldType::Numbers, true, {}},
+                                                       {kIcons, FieldType::Elements, true, {}},
+                                                       {kNames, FieldType::Sounds, true, {}},
+                                                   },
+                                                   {kNamesSwitch, kTimer1, kTimer2},
+                                                   [](const ui::WindowDesign& design) { paintingLevel(design); }};
     return declaration;
 }
 
 PaintingLevel paintingLevel(const ui::WindowDesign& design) {
     const ui::EngineBlock& data = design.engine;
-    const QStringList parts = data.list(QStringLiteral("Parts"));
-    const QStringList properties = data.list(QStringLiteral("Properties"));
-    const QStringList clickAreas = data.list(QStringLiteral("ClickAreas"));
-    const QStringList together = data.list(QStringLiteral("PaintedTogether"));
-    for (const QString& field : {QStringLiteral("Properties"), QStringLiteral("ClickAreas")})
-        if (data.list(field).size() != parts.size())
-            ui::refuseLevel(design, QStringLiteral("Parts, Properties and ClickAreas differ in length"), field);
-    const QString pairs = QStringLiteral("PaintedTogether");
-    if (together.size() % 2 != 0) ui::refuseLevel(design, QStringLiteral("PaintedTogether lists pairs"), pairs);
-    for (int k = 0; k < together.size(); k += 2)
-        if (!parts.contains(together[k], Qt::CaseInsensitive))
-            ui::refuseLevel(
-                design, QStringLiteral("PaintedTogether pairs a part with an element: %1 is no part").arg(together[k]),
-                pairs);
-    // The flashing elements take the two colours in turn; the one goes with the other.
-    const bool flashing = data.has(QStringLiteral("Flashing"));
-    for (const QString& field : {QStringLiteral("FlashColour1"), QStringLiteral("FlashColour2")})
-        if (data.has(field) != flashing)
-            ui::refuseLevel(design, QStringLiteral("Flashing, FlashColour1 and FlashColour2 are given together"),
-                            flashing ? QStringLiteral("Flashing") : field);
+    const auto refuse = [&design](const QString& what, const QString& field) { ui::refuseLevel(design, what, field); };
     PaintingLevel l;
     l.window = design.name;
+    const QStringList parts = data.list(kParts);
+    const QStringList properties = data.list(kProperties);
+    const QStringList clickAreas = data.list(kClickAreas);
+    const QStringList together = data.list(kPaintedTogether);
+    for (const QString& field : {kProperties, kClickAreas})
+        if (data.list(field).size() != parts.size())
+            refuse(QStringLiteral("%1, %2 and %3 differ in length").arg(kParts, kProperties, kClickAreas), field);
+    if (together.size() % 2 != 0) refuse(QStringLiteral("%1 lists pairs").arg(kPaintedTogether), kPaintedTogether);
+    for (int k = 0; k < together.size(); k += 2)
+        if (!parts.contains(together[k], Qt::CaseInsensitive))
+            refuse(QStringLiteral("%1 pairs a part with an element: %2 is no part").arg(kPaintedTogether, together[k]),
+                   kPaintedTogether);
+    // The flashing elements take the two colours in turn; the one goes with the other.
+    const bool flashing = data.has(kFlashing);
+    for (const QString& field : {kFlashColour1, kFlashColour2})
+        if (data.has(field) != flashing)
+            refuse(QStringLiteral("%1, %2 and %3 are given together").arg(kFlashing, kFlashColour1, kFlashColour2),
+                   flashing ? kFlashing : field);
     for (int i = 0; i < parts.size(); ++i) {
         PaintingPart p;
         p.element = parts[i];
-        if (properties[i] == QLatin1String("BackColor"))
-            p.property = PaintProperty::BackColor;
-        else if (properties[i] == QLatin1String("FillColor"))
-            p.property = PaintProperty::FillColor;
-        else if (properties[i] == QLatin1String("BorderColor"))
-            p.property = PaintProperty::BorderColor;
-        else
-            ui::refuseLevel(design,
-                            QStringLiteral("a part is painted through BackColor, FillColor or BorderColor: ") +
-                                properties[i],
-                            QStringLiteral("Properties"));
+        const auto property = std::find_if(std::begin(kPaintProperties), std::end(kPaintProperties),
+                                           [&](const auto& word) { return word.first == properties[i]; });
+        if (property == std::end(kPaintProperties))
+            refuse(QStringLiteral("a part is painted through %1, %2 or %3: %4")
+                       .arg(kPaintProperties[0].first, kPaintProperties[1].first, kPaintProperties[2].first,
+                            properties[i]),
+                   kProperties);
+        p.property = property->second;
         p.clickArea = clickAreas[i];
         for (int k = 0; k < together.size(); k += 2)
             if (together[k].compare(p.element, Qt::CaseInsensitive) == 0) p.companion = together[k + 1];
         l.parts.push_back(p);
     }
-    l.shownOnTimer1 = data.list(QStringLiteral("ShownOnTimer1"));
-    l.shownOnTimer2 = data.list(QStringLiteral("ShownOnTimer2"));
-    l.flashing = data.list(QStringLiteral("Flashing"));
-    l.flashColour1 = static_cast<ui::OleColor>(data.number(QStringLiteral("FlashColour1")));
-    l.flashColour2 = static_cast<ui::OleColor>(data.number(QStringLiteral("FlashColour2")));
+    // The palette: lists that run in parallel, of plain colours, which no unpainted colour equals.
+    const QStringList options = data.list(kOptions);
+    const std::vector<long long> colours = data.numbers(kColours);
+    const QStringList icons = data.list(kIcons);
+    const QStringList names = data.list(kNames);
+    const QString differ = QStringLiteral("%1, %2, %3 and %4 differ in length").arg(kOptions, kColours, kIcons, kNames);
+    if (qsizetype(colours.size()) != options.size()) refuse(differ, kColours);
+    if (icons.size() != options.size()) refuse(differ, kIcons);
+    if (names.size() != options.size()) refuse(differ, kNames);
+    for (qsizetype k = 0; k < options.size(); ++k) {
+        if (colours[k] < 0 || colours[k] > kPlainColours)
+            refuse(QStringLiteral("%1 holds plain colours, &H00BBGGRR: %2")
+                       .arg(kColours, QStringLiteral("&H%1").arg(colours[k], 8, 16, QLatin1Char('0')).toUpper()),
+                   kColours);
+        l.palette.push_back({options[k], icons[k], static_cast<ui::OleColor>(colours[k]), names[k]});
+    }
+    l.shownOnTimer1 = data.list(kShownOnTimer1);
+    l.shownOnTimer2 = data.list(kShownOnTimer2);
+    l.flashing = data.list(kFlashing);
+    l.flashColour1 = static_cast<ui::OleColor>(data.number(kFlashColour1));
+    l.flashColour2 = static_cast<ui::OleColor>(data.number(kFlashColour2));
     return l;
-}
-
-const std::array<PaletteColour, 8>& palette() {
-    // The blue and yellow buttons are lighter than the colours they choose; the orange one is called "Salmon".
-    static const std::array<PaletteColour, 8> colours{{
-        {QStringLiteral("OptRojo"), QStringLiteral("ImgRojo"), 0x000000FF, QStringLiteral("Rojo.wav")},
-        {QStringLiteral("OptAzul"), QStringLiteral("ImgAzul"), 0x00FF0000, QStringLiteral("Azul.wav")},
-        {QStringLiteral("OpVerde"), QStringLiteral("ImgVerde"), 0x0000FF00, QStringLiteral("Verde.wav")},
-        {QStringLiteral("OptAmarillo"), QStringLiteral("ImgAmarillo"), 0x0000FFFF, QStringLiteral("Amarillo.wav")},
-        {QStringLiteral("OptGris"), QStringLiteral("ImgGris"), 0x00808080, QStringLiteral("Gris.wav")},
-        {QStringLiteral("OptMorado"), QStringLiteral("ImgMorado"), 0x00C000C0, QStringLiteral("Morado.wav")},
-        {QStringLiteral("OptSalmon"), QStringLiteral("ImgNaranja"), 0x000080FF, QStringLiteral("Naranja.wav")},
-        {QStringLiteral("OptBlanco"), QStringLiteral("ImgBlanco"), 0x00FFFFFF, QStringLiteral("Blanco.wav")},
-    }};
-    return colours;
 }
 
 PaintingWindow::PaintingWindow(const QString& name) : Form(name), level_(paintingLevel(design())) {
     kit::bindGameButtons(*this);
-    for (const PaletteColour& c : palette()) {
+    for (const PaletteColour& c : level_.palette) {
         on(c.option, Event::Click, [this, &c] { Option_Click(c); });
         on(c.image, Event::Click, [this, &c] { Image_Click(c); });
     }
-    on("CmdSonido", Event::Click, [this] { CmdSonido_Click(); });
+    on(kNamesSwitch, Event::Click, [this] { CmdSonido_Click(); });
     for (const PaintingPart& part : level_.parts) on(part.clickArea, Event::Click, [this, &part] { Part_Click(part); });
-    on("Timer1", Event::Timer, [this] { Timer1_Timer(); });
-    on("Timer2", Event::Timer, [this] { Timer2_Timer(); });
+    on(kTimer1, Event::Timer, [this] { Timer1_Timer(); });
+    on(kTimer2, Event::Timer, [this] { Timer2_Timer(); });
 }
 
 ui::OleColor PaintingWindow::unpainted(const PaintingPart& part) const {
@@ -140,14 +168,14 @@ void PaintingWindow::paint(const QString& element, PaintProperty property, ui::O
 }
 
 void PaintingWindow::Form_Load() {
-    el("CmdSonido").setBackColor(kit::kSwitchOff);
+    el(kNamesSwitch).setBackColor(kit::kSwitchOff);
     SonidoBotones = false;
     for (const QString& e : level_.shownOnTimer2) el(e).setVisible(true);
     for (const QString& e : level_.shownOnTimer1) el(e).setVisible(false);
     for (const PaintingPart& part : level_.parts) paint(part.element, part.property, unpainted(part));
     // Stopping both also drops the second timer's start while it is still to come.
-    el("Timer1").setEnabled(false);
-    el("Timer2").setEnabled(false);
+    el(kTimer1).setEnabled(false);
+    el(kTimer2).setEnabled(false);
 }
 
 void PaintingWindow::Option_Click(const PaletteColour& c) {
@@ -159,7 +187,7 @@ void PaintingWindow::Option_Click(const PaletteColour& c) {
 void PaintingWindow::Image_Click(const PaletteColour& c) { play(c.name); }
 
 void PaintingWindow::CmdSonido_Click() {
-    el("CmdSonido").setBackColor(kit::kSwitchOn);
+    el(kNamesSwitch).setBackColor(kit::kSwitchOn);
     SonidoBotones = true;
     play(kit::kSoundClick);
 }
@@ -178,9 +206,9 @@ void PaintingWindow::VerificarTermino() {
     // Two timers of one period started together would tick back to back, and the state the first one shows would
     // never reach the screen. So Timer2 starts half a period after Timer1; once both run, a later completion
     // leaves them as they are.
-    ui::Control& timer2 = el("Timer2");
+    ui::Control& timer2 = el(kTimer2);
     const bool running = timer2.enabled();
-    el("Timer1").setEnabled(true);
+    el(kTimer1).setEnabled(true);
     if (!running) timer2.enableAfter(timer2.interval() + timer2.interval() / 2);
 }
 

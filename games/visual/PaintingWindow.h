@@ -1,21 +1,28 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The painting game: the child chooses one of eight colours from a palette of option buttons and clicks the parts
-// of a drawn vehicle to paint them. When no part keeps its unpainted colour the window plays its end sound and
-// starts its end animation, two timers that run until the restart or the window's closing. Every painting window
-// runs this one engine on the level data of its design.
+// The painting game: the child chooses a colour from a palette of option buttons and clicks the parts of a drawn
+// vehicle to paint them. When no part keeps its unpainted colour the window plays its end sound and starts its end
+// animation, two timers that run until the restart or the window's closing. Every painting window runs this one
+// engine on the level data of its design.
 #pragma once
 
 #include "ui/Form.h"
 
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <vector>
 
 namespace visual {
 
 // The colour property a part is painted through.
 enum class PaintProperty { BackColor, FillColor, BorderColor };
+
+// One colour of the palette: an option button that chooses it and a loudspeaker that speaks its name.
+struct PaletteColour {
+    QString option;
+    QString image; // the loudspeaker
+    ui::OleColor colour = 0;
+    QString name; // the sound of its name
+};
 
 struct PaintingPart {
     QString element; // the element painted, and tested by the completion check
@@ -37,11 +44,17 @@ struct PaintingPart {
 //         Flashing        = ShpAntenaIzq, ShpAntenaDer             (their back colour: FlashColour1 at each tick
 //         FlashColour1    = &H0000FFFF                              of Timer1, FlashColour2 at each tick of Timer2)
 //         FlashColour2    = &H00FF00FF
+//         Options         = OptRojo, OptAzul, ...                  (the palette: option k chooses colour k, and
+//         Colours         = &H000000FF, &H00FF0000, ...             its loudspeaker, icon k, speaks name k)
+//         Icons           = ImgRojo, ImgAzul, ...
+//         Names           = "Rojo.wav", "Azul.wav", ...
 //
 // A part's unpainted colour is the design value of its property; the load routine writes it back. Unpainted colours
-// are system colours (0x800000nn), which no palette colour equals, so every chosen colour counts as painted.
+// are system colours (0x800000nn) and palette colours are plain ones (&H00BBGGRR), so every chosen colour counts as
+// painted.
 struct PaintingLevel {
     QString window;
+    std::vector<PaletteColour> palette;
     std::vector<PaintingPart> parts;
     QStringList shownOnTimer1;
     QStringList shownOnTimer2;
@@ -53,15 +66,6 @@ struct PaintingLevel {
 const ui::EngineDeclaration& paintingDeclaration();
 // Throws ui::DesignError when the lists do not fit together.
 PaintingLevel paintingLevel(const ui::WindowDesign& design);
-
-// One colour of the palette, the same in every painting window.
-struct PaletteColour {
-    QString option; // the option button that chooses it
-    QString image;  // the loudspeaker image that speaks its name
-    ui::OleColor colour;
-    QString name; // the sound of its name
-};
-const std::array<PaletteColour, 8>& palette();
 
 class PaintingWindow : public ui::Form {
 public:

@@ -9,69 +9,121 @@ namespace visual {
 using kit::play;
 using ui::Event;
 
+namespace {
+// The fields of the Engine block, and the elements the code names.
+const QString kKindOptions = QStringLiteral("KindOptions");
+const QString kKinds = QStringLiteral("Kinds");
+const QString kColourOptions = QStringLiteral("ColourOptions");
+const QString kColours = QStringLiteral("Colours");
+const QString kBoxOptions = QStringLiteral("BoxOptions");
+const QString kBoxes = QStringLiteral("Boxes");
+const QString kIcons = QStringLiteral("Icons");
+const QString kNames = QStringLiteral("Names");
+const QString kFigure = QStringLiteral("ShpFigura");
+const QString kNamesSwitch = QStringLiteral("CmdActivarSonido");
+
+constexpr int kBoxNumbers = 4; // Left, Top, Width, Height
+} // namespace
+
 const ui::EngineDeclaration& shapesDeclaration() {
-    static const ui::EngineDeclaration declaration = [] {
-        ui::EngineDeclaration d{QStringLiteral("Shapes"), {}};
-        d.elements = QStringList{QStringLiteral("ShpFigura"), QStringLiteral("CmdActivarSonido")};
-        for (const FigureOption& o : figureOptions()) d.elements << o.option << o.image;
-        return d;
-    }();
+    using ui::FieldType;
+    static const ui::EngineDeclaration declaration{QStringLiteral("Shapes"),
+                                                   {
+                                                       {kKindOptions, FieldType::Elements, true, {}},
+                                                       {kKinds, FieldType::Numbers, true, {}},
+                                                       {kColourOptions, FieldType::Elements, true, {}},
+                                                       {kColours, FieldType::Numbers, true, {}},
+                                                       {kBoxOptions, FieldType::Elements, true, {}},
+                                                       {kBoxes, FieldType::Numbers, true, {}},
+                                                       {kIcons, FieldType::Elements, true, {}},
+                                                       {kNames, FieldType::Sounds, true, {}},
+                                                   },
+                                                   {kFigure, kNamesSwitch},
+                                                   [](const ui::WindowDesign& design) { shapesLevel(design); }};
     return declaration;
 }
 
-const std::array<FigureOption, 13>& figureOptions() {
-    using F = FigureOption;
-    auto kind = [](const char* option, int k, const char* image, const char* word) {
-        return F{QString::fromUtf8(option), F::Kind, k, 0, {}, QString::fromUtf8(image), QString::fromUtf8(word)};
-    };
-    auto colour = [](const char* option, ui::OleColor c, const char* image, const char* word) {
-        return F{QString::fromUtf8(option), F::Colour, 0, c, {}, QString::fromUtf8(image), QString::fromUtf8(word)};
-    };
-    auto box = [](const char* option, QRect r, const char* image, const char* word) {
-        return F{QString::fromUtf8(option), F::Box, 0, 0, r, QString::fromUtf8(image), QString::fromUtf8(word)};
-    };
-    // Green and purple give the figure a brighter colour than their buttons show.
-    static const std::array<FigureOption, 13> options{{
-        kind("Option1", 0, "ImgRectangulo", "Rectangulo.wav"),
-        kind("Option2", 1, "ImgCuadrado", "Cuadrado.wav"),
-        kind("Option3", 3, "ImgCirculo", "Circulo.wav"),
-        kind("Option4", 2, "ImgElipse", "Elipse.wav"),
-        colour("Option5", 0x00FF0000, "ImgAzul", "Azul.wav"),
-        colour("Option6", 0x0000FF00, "ImgVerde", "Verde.wav"),
-        colour("Option7", 0x000000FF, "ImgRojo", "Rojo.wav"),
-        colour("Option8", 0x0000FFFF, "ImgAmarillo", "Amarillo.wav"),
-        colour("Option9", 0x00808080, "ImgGris", "Gris.wav"),
-        colour("Option10", 0x00FF00FF, "ImgMorado", "Morado.wav"),
-        box("Option11", QRect(3100, 940, 7000, 5000), "ImgGrande", "Grande.wav"),
-        box("Option12", QRect(5400, 2800, 2000, 1400), "ImgPequeño", "Pequeño.wav"),
-        box("Option13", QRect(4400, 2200, 4200, 2300), "ImgMediano", "Mediano.wav"),
-    }};
-    return options;
+ShapesLevel shapesLevel(const ui::WindowDesign& design) {
+    const ui::EngineBlock& data = design.engine;
+    const auto refuse = [&design](const QString& what, const QString& field) { ui::refuseLevel(design, what, field); };
+    ShapesLevel l;
+    l.window = design.name;
+    // Each feature: its options, and the numbers that give each of them its value.
+    const struct {
+        FigureOption::Feature feature;
+        const QString& options;
+        const QString& values;
+        int numbersEach;
+    } features[] = {{FigureOption::Kind, kKindOptions, kKinds, 1},
+                    {FigureOption::Colour, kColourOptions, kColours, 1},
+                    {FigureOption::Box, kBoxOptions, kBoxes, kBoxNumbers}};
+    for (const auto& f : features) {
+        const QStringList options = data.list(f.options);
+        const std::vector<long long> values = data.numbers(f.values);
+        if (qsizetype(values.size()) != f.numbersEach * options.size())
+            refuse(f.numbersEach == 1 ? QStringLiteral("%1 must give each of %2 its value").arg(f.values, f.options)
+                                      : QStringLiteral("%1 must give each of %2 its %3 numbers")
+                                            .arg(f.values, f.options)
+                                            .arg(f.numbersEach),
+                   f.values);
+        for (qsizetype k = 0; k < options.size(); ++k) {
+            for (const FigureOption& o : l.options)
+                if (o.option.compare(options[k], Qt::CaseInsensitive) == 0)
+                    refuse(QStringLiteral("an option changes one feature: %1 is named twice").arg(options[k]),
+                           f.options);
+            FigureOption o;
+            o.option = options[k];
+            o.feature = f.feature;
+            const long long* v = &values[k * f.numbersEach];
+            switch (f.feature) {
+            case FigureOption::Kind: o.kind = static_cast<int>(v[0]); break;
+            case FigureOption::Colour: o.colour = static_cast<ui::OleColor>(v[0]); break;
+            case FigureOption::Box:
+                o.box = QRect(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                              static_cast<int>(v[3]));
+                break;
+            }
+            l.options.push_back(o);
+        }
+    }
+    // The loudspeakers and their words, one per option.
+    const QStringList icons = data.list(kIcons);
+    const QStringList names = data.list(kNames);
+    for (const QString& field : {kIcons, kNames})
+        if (data.list(field).size() != qsizetype(l.options.size()))
+            refuse(QStringLiteral("%1 and %2 must give each option its loudspeaker and its word").arg(kIcons, kNames),
+                   field);
+    for (size_t k = 0; k < l.options.size(); ++k) {
+        l.options[k].image = icons[qsizetype(k)];
+        l.options[k].word = names[qsizetype(k)];
+    }
+    return l;
 }
 
-ShapesWindow::ShapesWindow(const QString& name) : Form(name) {
+ShapesWindow::ShapesWindow(const QString& name) : Form(name), level_(shapesLevel(design())) {
     kit::bindGameButtons(*this);
-    for (const FigureOption& o : figureOptions()) {
+    for (const FigureOption& o : level_.options) {
         on(o.option, Event::Click, [this, &o] { Option_Click(o); });
         on(o.image, Event::Click, [this, &o] { Image_Click(o); });
     }
-    on("CmdActivarSonido", Event::Click, [this] { CmdActivarSonido_Click(); });
+    on(kNamesSwitch, Event::Click, [this] { CmdActivarSonido_Click(); });
 }
 
 void ShapesWindow::Form_Load() {
-    el("CmdActivarSonido").setBackColor(kit::kSwitchOff);
+    el(kNamesSwitch).setBackColor(kit::kSwitchOff);
     SonidoNombres = false;
-    ui::Control& figure = el("ShpFigura");
-    figure.setShape(0);
-    figure.setWidth(4200);
-    figure.setHeight(2355);
-    figure.setTop(2550);
-    figure.setLeft(4440);
-    figure.setBackColor(0x00FFFFFF);
+    const ui::ElementDesign& start = *design().find(kFigure);
+    ui::Control& figure = el(kFigure);
+    figure.setShape(start.shape);
+    figure.setWidth(start.width);
+    figure.setHeight(start.height);
+    figure.setTop(start.top);
+    figure.setLeft(start.left);
+    figure.setBackColor(start.backColor);
 }
 
 void ShapesWindow::Option_Click(const FigureOption& o) {
-    ui::Control& figure = el("ShpFigura");
+    ui::Control& figure = el(kFigure);
     switch (o.feature) {
     case FigureOption::Kind:
         figure.setShape(o.kind);
@@ -95,7 +147,7 @@ void ShapesWindow::Option_Click(const FigureOption& o) {
 void ShapesWindow::Image_Click(const FigureOption& o) { play(o.word); }
 
 void ShapesWindow::CmdActivarSonido_Click() {
-    el("CmdActivarSonido").setBackColor(kit::kSwitchOn);
+    el(kNamesSwitch).setBackColor(kit::kSwitchOn);
     play(kit::kSoundClick);
     SonidoNombres = true;
 }

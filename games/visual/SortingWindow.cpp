@@ -9,24 +9,37 @@ namespace visual {
 using namespace kit;
 using ui::Event;
 
+namespace {
+// The fields of the Engine block, the words of Check, and the elements the code names.
+const QString kBackPieces = QStringLiteral("BackPieces");
+const QString kBackSlots = QStringLiteral("BackSlots");
+const QString kFrontPieces = QStringLiteral("FrontPieces");
+const QString kFrontSlots = QStringLiteral("FrontSlots");
+const QString kShortStrokes = QStringLiteral("ShortStrokes");
+const QString kLongStrokes = QStringLiteral("LongStrokes");
+const QString kEndSound = QStringLiteral("EndSound");
+const QString kCheck = QStringLiteral("Check");
+const QString kBeforeRightSound = QStringLiteral("BeforeRightSound");
+const QString kAfterRightSound = QStringLiteral("AfterRightSound");
+const QString kFrontSpeaker = QStringLiteral("ImgAdelante");
+const QString kBackSpeaker = QStringLiteral("ImgAtras");
+} // namespace
+
 const ui::EngineDeclaration& sortingDeclaration() {
     using ui::FieldType;
     static const ui::EngineDeclaration declaration{
         QStringLiteral("Sorting"),
         {
-            {QStringLiteral("BackPieces"), FieldType::Elements, true, {}},
-            {QStringLiteral("BackSlots"), FieldType::Elements, true, {}},
-            {QStringLiteral("FrontPieces"), FieldType::Elements, true, {}},
-            {QStringLiteral("FrontSlots"), FieldType::Elements, true, {}},
-            {QStringLiteral("ShortStrokes"), FieldType::Elements, true, {}},
-            {QStringLiteral("LongStrokes"), FieldType::Elements, true, {}},
-            {QStringLiteral("EndSound"), FieldType::Sound, true, {}},
-            {QStringLiteral("Check"),
-             FieldType::Word,
-             true,
-             {QStringLiteral("BeforeRightSound"), QStringLiteral("AfterRightSound")}},
+            {kBackPieces, FieldType::Elements, true, {}},
+            {kBackSlots, FieldType::Elements, true, {}},
+            {kFrontPieces, FieldType::Elements, true, {}},
+            {kFrontSlots, FieldType::Elements, true, {}},
+            {kShortStrokes, FieldType::Elements, true, {}},
+            {kLongStrokes, FieldType::Elements, true, {}},
+            {kEndSound, FieldType::Sound, true, {}},
+            {kCheck, FieldType::Word, true, {kBeforeRightSound, kAfterRightSound}},
         },
-        {QStringLiteral("ImgAdelante"), QStringLiteral("ImgAtras")},
+        {kFrontSpeaker, kBackSpeaker},
         [](const ui::WindowDesign& design) { sortingLevel(design); }};
     return declaration;
 }
@@ -35,18 +48,17 @@ SortingLevel sortingLevel(const ui::WindowDesign& design) {
     const ui::EngineBlock& data = design.engine;
     SortingLevel l;
     l.window = design.name;
-    l.backPieces = data.list(QStringLiteral("BackPieces"));
-    l.backSlots = data.list(QStringLiteral("BackSlots"));
-    l.frontPieces = data.list(QStringLiteral("FrontPieces"));
-    l.frontSlots = data.list(QStringLiteral("FrontSlots"));
-    l.shortStrokes = data.list(QStringLiteral("ShortStrokes"));
-    l.longStrokes = data.list(QStringLiteral("LongStrokes"));
-    l.endSound = data.text(QStringLiteral("EndSound"));
-    l.check = data.text(QStringLiteral("Check")) == QLatin1String("BeforeRightSound") ? SortingCheck::BeforeRightSound
-                                                                                      : SortingCheck::AfterRightSound;
+    l.backPieces = data.list(kBackPieces);
+    l.backSlots = data.list(kBackSlots);
+    l.frontPieces = data.list(kFrontPieces);
+    l.frontSlots = data.list(kFrontSlots);
+    l.shortStrokes = data.list(kShortStrokes);
+    l.longStrokes = data.list(kLongStrokes);
+    l.endSound = data.text(kEndSound);
+    l.check = data.text(kCheck) == kBeforeRightSound ? SortingCheck::BeforeRightSound : SortingCheck::AfterRightSound;
     // Slot k shows stroke k of each list.
     const qsizetype slotCount = l.targets().size();
-    for (const QString& field : {QStringLiteral("ShortStrokes"), QStringLiteral("LongStrokes")})
+    for (const QString& field : {kShortStrokes, kLongStrokes})
         if (data.list(field).size() != slotCount)
             ui::refuseLevel(design,
                             QStringLiteral("%1 must give one stroke to each of the %2 slots").arg(field).arg(slotCount),
@@ -59,8 +71,8 @@ SortingWindow::SortingWindow(const QString& name) : Form(name), level_(sortingLe
     for (int k = 0; k < targets.size(); ++k)
         onDrop(targets[k], [this, k](ui::Control& source) { SlotDragDrop(k, source); });
     // The speaker beside each row label says the label's word.
-    on(QStringLiteral("ImgAdelante"), Event::Click, [] { play(QStringLiteral("Adelante.wav")); });
-    on(QStringLiteral("ImgAtras"), Event::Click, [] { play(QStringLiteral("Atras.wav")); });
+    on(kFrontSpeaker, Event::Click, [] { play(QStringLiteral("Adelante.wav")); });
+    on(kBackSpeaker, Event::Click, [] { play(QStringLiteral("Atras.wav")); });
     // "Revolver" stays hidden for good and has no handler.
     bindGameButtons(*this);
 }

@@ -76,9 +76,9 @@ TEST_F(JoiningData, PartnersHighlightsLinesAndSpeakersFitTogether) {
             if (item.kind == ui::Kind::Image) {
                 ASSERT_TRUE(item.picture.has_value());
                 EXPECT_EQ(item.borderStyle, 1);
-                if (!item.stretch) { // shown at its own size inside the border
-                    EXPECT_EQ(item.width, (item.picture->width + 4) * 15);
-                    EXPECT_EQ(item.height, (item.picture->height + 4) * 15);
+                if (!item.stretch) { // shown at its own size inside the border: the design gives the size it takes
+                    const ui::Control& shown = window(l.window).el(x.element);
+                    EXPECT_EQ(QSize(shown.widthTwips(), shown.heightTwips()), QSize(item.width, item.height));
                 }
             }
             // Its highlight: a hidden rectangle behind it that covers it.

@@ -5,6 +5,7 @@
 #include "tests/patterns/PatternFixture.h"
 
 #include "shell/MenuProyecto.h"
+#include "ui/Units.h"
 
 using namespace pattern_tests;
 using kit::Place;
@@ -213,7 +214,7 @@ TEST_F(Patterns, MouseDragsStartAtTheFrontCellAndReachOnlyTheGaps) {
     EXPECT_EQ(f.el("Pic12").picture(), f.el("Pic1").picture());
     // The tick is drawn in dark blue: the middle of its long stroke.
     const ui::ElementDesign& stroke = f.el("Lin22").design();
-    const QPoint middle((stroke.x1 + stroke.x2) / 2 / 15, (stroke.y1 + stroke.y2) / 2 / 15);
+    const QPoint middle(ui::twipsToPixels((stroke.x1 + stroke.x2) / 2), ui::twipsToPixels((stroke.y1 + stroke.y2) / 2));
     EXPECT_EQ(testing_support::pixelOf(canvas, middle), QColor(0, 0, 0xC0));
 }
 

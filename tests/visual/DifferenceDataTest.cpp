@@ -9,6 +9,7 @@
 #include "ui/DesignStore.h"
 #include "ui/ElementPainting.h"
 #include "ui/FormWindow.h"
+#include "ui/Units.h"
 
 #include <QImage>
 #include <QRect>
@@ -52,6 +53,7 @@ TEST_F(DifferenceData, HotSpotsMarksAndFramesLieOverTheRightPicture) {
         EXPECT_EQ(right.picture->file == left.picture->file, !l.keepRightPicture);
         EXPECT_EQ(QSize(right.picture->width, right.picture->height), QSize(left.picture->width, left.picture->height));
         const QRect rightBox(right.left, right.top, right.width, right.height);
+        const int border = right.hasBorder() ? ui::pixelsToTwips(ui::kBorderPixels) : 0;
         for (const QString& spot : l.hotSpots) {
             SCOPED_TRACE(spot.toStdString());
             const ui::ElementDesign& s = element(d, spot);
@@ -59,7 +61,7 @@ TEST_F(DifferenceData, HotSpotsMarksAndFramesLieOverTheRightPicture) {
             EXPECT_EQ(s.borderStyle, 0);
             EXPECT_EQ(s.dragMode, 0);
             ASSERT_TRUE(s.picture.has_value());
-            const QSize picture(s.picture->width * 15, s.picture->height * 15);
+            const QSize picture(ui::pixelsToTwips(s.picture->width), ui::pixelsToTwips(s.picture->height));
             if (name == "BuscarDiferenciasI") { // its boxes show only the top left of their pictures
                 EXPECT_LT(s.width, picture.width());
                 EXPECT_LT(s.height, picture.height());
@@ -67,7 +69,8 @@ TEST_F(DifferenceData, HotSpotsMarksAndFramesLieOverTheRightPicture) {
                 EXPECT_EQ(QSize(s.width, s.height), picture);
             }
             // Over the right picture, give or take its border.
-            EXPECT_TRUE(rightBox.adjusted(-30, -30, 30, 30).contains(QRect(s.left, s.top, s.width, s.height)));
+            EXPECT_TRUE(
+                rightBox.adjusted(-border, -border, border, border).contains(QRect(s.left, s.top, s.width, s.height)));
             for (const QString& mark : {DifferenceLevel::firstMark(spot), DifferenceLevel::secondMark(spot)}) {
                 const ui::ElementDesign& m = element(d, mark);
                 EXPECT_EQ(m.kind, ui::Kind::Line);
@@ -86,7 +89,7 @@ TEST_F(DifferenceData, HotSpotsMarksAndFramesLieOverTheRightPicture) {
             EXPECT_EQ(f.picture->width, right.picture->width);
             if (l.keepRightPicture) { // the upper part of the drawing, exactly over it, without a border
                 EXPECT_EQ(f.borderStyle, 0);
-                EXPECT_EQ(QPoint(f.left, f.top), QPoint(right.left + 30, right.top + 30));
+                EXPECT_EQ(QPoint(f.left, f.top), QPoint(right.left + border, right.top + border));
                 EXPECT_LT(f.picture->height, right.picture->height / 2 + 5);
             } else {
                 EXPECT_EQ(f.borderStyle, 1);

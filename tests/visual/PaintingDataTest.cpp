@@ -75,7 +75,8 @@ TEST_F(PaletteData, PartsAreUnpaintedInASystemColourAndTakeTheirClicksWhereTheyL
         }
         // The palette: eight graphical options inside their frame, each with the one loudspeaker beside it.
         const ui::ElementDesign& frame = element(d, "Frame1");
-        for (const visual::PaletteColour& c : visual::palette()) {
+        EXPECT_EQ(l.palette.size(), 8u);
+        for (const visual::PaletteColour& c : l.palette) {
             SCOPED_TRACE(c.option.toStdString());
             const ui::ElementDesign& o = element(d, c.option);
             EXPECT_EQ(o.style, 1);
@@ -162,15 +163,33 @@ TEST_F(PaletteData, AFewRowsAsGiven) {
     EXPECT_EQ(element(robot, "Lin1BrazoIzq").y2, 3240);
     EXPECT_FALSE(element(robot, "Lin1BrazoIzq").visible);
     EXPECT_EQ(element(robot, "CmdCabeza").caption, "0     0");
-    // The palette: what each option chooses, and the buttons' own colours.
-    const std::vector<std::pair<const char*, ui::OleColor>> chosen = {
-        {"OptRojo", 0x000000FF}, {"OptAzul", 0x00FF0000},   {"OpVerde", 0x0000FF00},   {"OptAmarillo", 0x0000FFFF},
-        {"OptGris", 0x00808080}, {"OptMorado", 0x00C000C0}, {"OptSalmon", 0x000080FF}, {"OptBlanco", 0x00FFFFFF}};
-    for (size_t i = 0; i < chosen.size(); ++i) {
-        EXPECT_EQ(visual::palette()[i].option, chosen[i].first);
-        EXPECT_EQ(visual::palette()[i].colour, chosen[i].second);
+    // The palette of both windows: what each option chooses and what its loudspeaker says, and the buttons' own
+    // colours.
+    const struct {
+        const char* option;
+        ui::OleColor colour;
+        const char* image;
+        const char* name;
+    } palette[] = {
+        {"OptRojo", 0x000000FF, "ImgRojo", "Rojo.wav"},
+        {"OptAzul", 0x00FF0000, "ImgAzul", "Azul.wav"},
+        {"OpVerde", 0x0000FF00, "ImgVerde", "Verde.wav"},
+        {"OptAmarillo", 0x0000FFFF, "ImgAmarillo", "Amarillo.wav"},
+        {"OptGris", 0x00808080, "ImgGris", "Gris.wav"},
+        {"OptMorado", 0x00C000C0, "ImgMorado", "Morado.wav"},
+        {"OptSalmon", 0x000080FF, "ImgNaranja", "Naranja.wav"},
+        {"OptBlanco", 0x00FFFFFF, "ImgBlanco", "Blanco.wav"},
+    };
+    for (const ui::WindowDesign* d : {&truck, &robot}) {
+        const std::vector<visual::PaletteColour> got = visual::paintingLevel(*d).palette;
+        ASSERT_EQ(got.size(), std::size(palette));
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].option, palette[i].option) << d->name.toStdString();
+            EXPECT_EQ(got[i].colour, palette[i].colour) << palette[i].option;
+            EXPECT_EQ(got[i].image, palette[i].image) << palette[i].option;
+            EXPECT_EQ(got[i].name, palette[i].name) << palette[i].option;
+        }
     }
-    EXPECT_EQ(visual::palette()[6].image, "ImgNaranja");
     EXPECT_EQ(element(truck, "OptAzul").backColor, 0x00FF8080u);
     EXPECT_EQ(element(truck, "OptAmarillo").backColor, 0x0080FFFFu);
     EXPECT_EQ(element(truck, "OptGris").backColor, 0x00808080u);
@@ -194,19 +213,24 @@ TEST_F(PaletteData, AFewRowsAsGiven) {
 
     // The shapes palette: a few options and their speakers.
     const ui::WindowDesign& figures = ui::designOf("Figuras");
+    const visual::ShapesLevel shapes = visual::shapesLevel(figures);
+    ASSERT_EQ(shapes.options.size(), 13u);
     EXPECT_EQ(figures.caption, QString::fromUtf8("Figuras de Colores y Tamaños "));
     EXPECT_EQ(element(figures, "Option6").backColor, 0x0000C000u);
-    EXPECT_EQ(visual::figureOptions()[5].colour, 0x0000FF00u);
+    EXPECT_EQ(shapes.options[5].option, "Option6");
+    EXPECT_EQ(shapes.options[5].colour, 0x0000FF00u);
     EXPECT_EQ(box(element(figures, "Option12")), QRect(480, 5160, 1455, 495));
     EXPECT_EQ(element(figures, "Option12").caption, QString::fromUtf8("Pequeño"));
     EXPECT_EQ(box(element(figures, QString::fromUtf8("ImgPequeño"))), QRect(2280, 5280, 350, 350));
-    EXPECT_EQ(visual::figureOptions()[11].word, QString::fromUtf8("Pequeño.wav"));
+    EXPECT_EQ(shapes.options[11].option, "Option12");
+    EXPECT_EQ(shapes.options[11].image, QString::fromUtf8("ImgPequeño"));
+    EXPECT_EQ(shapes.options[11].word, QString::fromUtf8("Pequeño.wav"));
     EXPECT_EQ(box(element(figures, "ImgMorado")), QRect(9120, 7560, 350, 350));
 }
 
 // Level data that does not fit together is refused when the design is read, naming the line at fault: a door
-// painted through its back colour, an arm (a line, clicked through a label) that takes a raised arm with it and an
-// antenna that flashes.
+// painted through its back colour, an arm (a line, clicked through a label) that takes a raised arm with it, an
+// antenna that flashes, and a palette of two colours.
 TEST_F(PaletteData, TheReaderRefusesPaintingsThatDoNotFitTogether) {
     QString good =
         QStringLiteral("Window Prueba\n"
@@ -219,10 +243,13 @@ TEST_F(PaletteData, TheReaderRefusesPaintingsThatDoNotFitTogether) {
                        "    Flashing        = ShpAntena\n"
                        "    FlashColour1    = &H0000FFFF\n"
                        "    FlashColour2    = &H00FF00FF\n"
+                       "    Options         = OptRojo, OptAzul\n"
+                       "    Colours         = &H000000FF, &H00FF0000\n"
+                       "    Icons           = ImgRojo, ImgAzul\n"
+                       "    Names           = \"Rojo.wav\", \"Azul.wav\"\n"
                        "CommandButton CmdPuerta\nLine LinBrazo\nLine Lin1Brazo\nLabel LblBrazo\nShape ShpAntena\n"
-                       "CommandButton CmdSonido\nTimer Timer1\nTimer Timer2\n");
-    for (const visual::PaletteColour& c : visual::palette())
-        good += QStringLiteral("OptionButton %1\nImage %2\n").arg(c.option, c.image);
+                       "CommandButton CmdSonido\nTimer Timer1\nTimer Timer2\n"
+                       "OptionButton OptRojo\nOptionButton OptAzul\nImage ImgRojo\nImage ImgAzul\n");
     testing_support::expectRefusals(
         good,
         {
@@ -237,19 +264,64 @@ TEST_F(PaletteData, TheReaderRefusesPaintingsThatDoNotFitTogether) {
              "Prueba.form:8: Flashing, FlashColour1 and FlashColour2 are given together"},
             {"    Flashing        = ShpAntena\n", "",
              "Prueba.form:8: Flashing, FlashColour1 and FlashColour2 are given together"},
-            {"Image ImgNaranja", "Image ImgSalmon", "Prueba.form:3: the engine Painting needs the element ImgNaranja"},
+            {"Colours         = &H000000FF, &H00FF0000", "Colours = &H000000FF",
+             "Prueba.form:12: Options, Colours, Icons and Names differ in length"},
+            {"\"Rojo.wav\", \"Azul.wav\"", "\"Rojo.wav\", \"Azul.wav\", \"Verde.wav\"",
+             "Prueba.form:14: Options, Colours, Icons and Names differ in length"},
+            {"&H00FF0000\n", "&H8000000F\n", "Prueba.form:12: Colours holds plain colours, &H00BBGGRR: &H8000000F"},
+            {"Image ImgAzul", "Image ImgCeleste", "Prueba.form:13: Icons names no element of this window: ImgAzul"},
+            {"    Options         = OptRojo, OptAzul\n", "",
+             "Prueba.form:3: the engine Painting needs the field Options"},
+            {"CommandButton CmdSonido", "CommandButton CmdNombres",
+             "Prueba.form:3: the engine Painting needs the element CmdSonido"},
         });
 }
 
-// The circles and the shapes have no level data: what their code needs of a design is its elements.
+// The options of the shapes window that do not fit together are refused in the same way: a kind, a colour and a box
+// option, and a second kind.
+TEST_F(PaletteData, TheReaderRefusesShapeOptionsThatDoNotFitTogether) {
+    const QString good = QStringLiteral("Window Prueba\n"
+                                        "    ClientSize = 3000, 3000\n"
+                                        "Engine Shapes\n"
+                                        "    KindOptions   = OptA, OptB\n"
+                                        "    Kinds         = 0, 3\n"
+                                        "    ColourOptions = OptC\n"
+                                        "    Colours       = &H000000FF\n"
+                                        "    BoxOptions    = OptD\n"
+                                        "    Boxes         = 100, 200, 1000, 500\n"
+                                        "    Icons         = ImgA, ImgB, ImgC, ImgD\n"
+                                        "    Names         = \"Cuadrado.wav\", \"Circulo.wav\", \"Rojo.wav\", "
+                                        "\"Grande.wav\"\n"
+                                        "Shape ShpFigura\nCommandButton CmdActivarSonido\n"
+                                        "OptionButton OptA\nOptionButton OptB\nOptionButton OptC\nOptionButton OptD\n"
+                                        "Image ImgA\nImage ImgB\nImage ImgC\nImage ImgD\n");
+    testing_support::expectRefusals(
+        good, {
+                  {"Kinds         = 0, 3", "Kinds = 0", "Prueba.form:5: Kinds must give each of KindOptions its value"},
+                  {"Colours       = &H000000FF", "Colours = &H000000FF, &H0000FF00",
+                   "Prueba.form:7: Colours must give each of ColourOptions its value"},
+                  {"100, 200, 1000, 500", "100, 200, 1000",
+                   "Prueba.form:9: Boxes must give each of BoxOptions its 4 numbers"},
+                  {"BoxOptions    = OptD", "BoxOptions = OptA",
+                   "Prueba.form:8: an option changes one feature: OptA is named twice"},
+                  {"KindOptions   = OptA, OptB", "KindOptions = OptA, OptA",
+                   "Prueba.form:4: an option changes one feature: OptA is named twice"},
+                  {"ImgA, ImgB, ImgC, ImgD", "ImgA, ImgB, ImgC",
+                   "Prueba.form:10: Icons and Names must give each option its loudspeaker and its word"},
+                  {", \"Grande.wav\"", "",
+                   "Prueba.form:11: Icons and Names must give each option its loudspeaker and its word"},
+                  {"Image ImgB", "Image ImgE", "Prueba.form:10: Icons names no element of this window: ImgB"},
+              });
+}
+
+// What the code of the circles and of the shapes names of a design's elements: a window that lacks one is refused.
 TEST_F(PaletteData, TheReaderRefusesACircleOrShapeWindowThatLacksAnElementOfItsScreen) {
     for (const auto& [window, from, to, message] :
          {std::tuple{"Circulos", "PictureBox PicCirc25", "PictureBox PicCirc26",
                      "the engine Circles needs the element PicCirc25"},
           std::tuple{"Circulos", "Timer Timer1", "Timer Reloj", "the engine Circles needs the element Timer1"},
-          std::tuple{"Figuras", "Shape ShpFigura", "Shape ShpForma", "the engine Shapes needs the element ShpFigura"},
-          std::tuple{"Figuras", "Image ImgPequeño", "Image ImgChico",
-                     "the engine Shapes needs the element ImgPequeño"}}) {
+          std::tuple{"Figuras", "Shape ShpFigura", "Shape ShpForma",
+                     "the engine Shapes needs the element ShpFigura"}}) {
         const QString text = testing_support::designText(window);
         testing_support::expectRefusals(text, {{QString::fromUtf8(from), QString::fromUtf8(to),
                                                 QStringLiteral("%1.form:%2: %3")

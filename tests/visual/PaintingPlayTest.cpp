@@ -73,7 +73,7 @@ TEST_F(Painting, PartsInAnyOrderAndColoursCompleteOnTheLastDistinctPart) {
         EXPECT_TRUE(allUnpainted(f));
         heard();
         for (size_t i = 0; i < parts.size(); ++i) {
-            const visual::PaletteColour& c = visual::palette()[(i * 3) % visual::palette().size()];
+            const visual::PaletteColour& c = f.level().palette[(i * 3) % f.level().palette.size()];
             choose(f, c);
             clickPart(f, parts[i]);
             EXPECT_EQ(f.colourOf(parts[i]), c.colour);
@@ -148,7 +148,7 @@ TEST_F(Painting, TheNamesSwitchSpeaksEachChosenColourUntilTheRestart) {
     for (const char* name : kWindows) {
         SCOPED_TRACE(name);
         PaintingWindow& f = window(name);
-        const visual::PaletteColour& orange = visual::palette()[6];
+        const visual::PaletteColour& orange = f.level().palette[6];
         ASSERT_EQ(orange.option, "OptSalmon");
         choose(f, orange);
         click(f, orange.image);
@@ -158,7 +158,7 @@ TEST_F(Painting, TheNamesSwitchSpeaksEachChosenColourUntilTheRestart) {
         click(f, "CmdSonido");
         EXPECT_EQ(f.el("CmdSonido").backColor(), kit::kSwitchOn);
         EXPECT_EQ(heard(), (Sounds{"ClickVolver.wav", "ClickVolver.wav"}));
-        for (const visual::PaletteColour& c : visual::palette()) {
+        for (const visual::PaletteColour& c : f.level().palette) {
             choose(f, c);
             EXPECT_EQ(heard(), (Sounds{"ClickPen.wav", c.name})) << c.option.toStdString();
             EXPECT_EQ(f.ColorElegido, c.colour);
@@ -169,7 +169,7 @@ TEST_F(Painting, TheNamesSwitchSpeaksEachChosenColourUntilTheRestart) {
         click(f, "CmdVolver");
         EXPECT_EQ(f.el("CmdSonido").backColor(), kit::kSwitchOff);
         EXPECT_EQ(selectedOptions(f), QStringList{"OptBlanco"}); // the restart leaves the choice as it is
-        choose(f, visual::palette()[0]);
+        choose(f, f.level().palette[0]);
         EXPECT_EQ(heard(), (Sounds{"ClickVolver.wav", "ClickPen.wav"}));
         f.UnloadMe();
         settle();

@@ -20,7 +20,7 @@ import sys
 from dataclasses import dataclass
 
 from formwriter import (REPO, Out, button, design, ext, manifest, names, natural_size, picture_row, place, quoted,
-                        run, sounds)
+                        run, sounds, twips)
 
 ART = "tools/pictures/art/listening"
 
@@ -656,7 +656,7 @@ def balloons_form() -> str:
         FILES[drawing] = balloon_svg(colour, fill)
         PICTURES.row(f"designs/{window}/{name}.gif", "GIF", *BALLOON_PIXELS, f"svg {drawing}", WINDOW_BLUE, "",
                      f"A {colour} oval balloon with a dark string below, on the window's blue")
-        out.block(f"Image {name}", [("Place", place(left * 15, START_TOP * 15, *size)),
+        out.block(f"Image {name}", [("Place", place(twips(left), twips(START_TOP), *size)),
                                     ("Picture", f"{name}.gif GIF {BALLOON_PIXELS[0]}x{BALLOON_PIXELS[1]}"),
                                     ("Stretch", "False")])
     return out.text()

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """What every generator of tools/designs/ writes the same way: the text of a design (.form) and its values, the
-game buttons, the rows and head of a picture manifest, and the main() that writes or checks the files.
+runtime's pixel rules (twips to a pixel, the border of an element), the game buttons, the rows and head of a picture
+manifest, and the main() that writes or checks the files.
 
 Each generator keeps its own level data and layout, and ends with
 
@@ -13,6 +14,7 @@ where build() gives the text of every file it writes, by path relative to the re
 from __future__ import annotations
 
 import argparse
+import math
 from dataclasses import dataclass, field
 from pathlib import Path
 from typing import Callable
@@ -96,11 +98,27 @@ def font(face: str, size: float, *styles: str) -> str:
     return ", ".join([quoted(face), f"{size:g}", *styles])
 
 
+# ------------------------------------------------------------------------------------------------ pixels
+
+TWIPS_PER_PIXEL = 15  # as the runtime counts them (ui/Units.h)
+BORDER_PIXELS = 2     # the sunken border of an element that has one, on each side (ui/ElementPainting.h)
+
+
+def twips(pixels: int) -> int:
+    """Pixels as twips."""
+    return pixels * TWIPS_PER_PIXEL
+
+
+def px(value: int) -> int:
+    """Twips as the pixels the runtime draws them at: the nearest whole pixel."""
+    return math.floor(value / TWIPS_PER_PIXEL + 0.5)
+
+
 def natural_size(width: int, height: int, border: bool = True) -> tuple[int, int]:
     """The Width and Height, in twips, of an element sized to its picture of width x height pixels (an image without
-    Stretch, a picture box with AutoSize): the picture's own size, and 2 pixels more on each side with a border."""
-    edge = 4 if border else 0
-    return (width + edge) * 15, (height + edge) * 15
+    Stretch, a picture box with AutoSize): the picture's own size, and its border on each side with a border."""
+    edge = 2 * BORDER_PIXELS if border else 0
+    return twips(width + edge), twips(height + edge)
 
 
 def ext(fmt: str) -> str:

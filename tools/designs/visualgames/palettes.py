@@ -5,8 +5,11 @@ Each window is written from the data below as designs/<Window>/<Window>.form, el
 buttons before the frames drawn behind them; the transparent captionless labels that take the clicks of shapes
 and lines before those shapes and lines). The two painting windows share one palette and one engine (Painting);
 their Engine blocks name the parts in the order of the completion check, the colour property each part is
-painted through, the element a child clicks to paint it, and what the two end-animation timers show, hide and
-colour. A part's unpainted colour is its own design colour, which the load routine writes back.
+painted through, the element a child clicks to paint it, what the two end-animation timers show, hide and
+colour, and then the palette: each option, the colour it chooses, its loudspeaker and the word that speaks. A
+part's unpainted colour is its own design colour, which the load routine writes back. The Engine block of Figuras
+names the options that change the figure's kind, its colour and its box, what each of them gives it, and every
+option's loudspeaker and word.
 """
 
 from __future__ import annotations
@@ -14,7 +17,7 @@ from __future__ import annotations
 import unicodedata
 from dataclasses import dataclass
 
-from formwriter import Element, button, colour, design, font, names, natural_size, place, quoted
+from formwriter import Element, button, colour, design, font, names, natural_size, place, quoted, sounds
 
 ART = "tools/pictures/art/visual"
 
@@ -69,6 +72,15 @@ def line(name: str, points: tuple[int, int, int, int], *extra: tuple[str, str]) 
 
 def speaker(name: str, left: int, top: int, side: int) -> Element:
     return Element("Image", name, [("Place", place(left, top, side, side)), ("Picture", SPEAKER), ("Stretch", "True")])
+
+
+def spoken(image: str) -> str:
+    """The word a loudspeaker Img<Word> speaks: <Word>.wav."""
+    return f"{image.removeprefix('Img')}.wav"
+
+
+def colours(values) -> str:
+    return ", ".join(colour(v) for v in values)
 
 
 def timer(name: str, interval: int, enabled: bool) -> Element:
@@ -137,19 +149,28 @@ class PaletteRow:
     option: str
     caption: str
     top: int
-    back: int
-    image: str
+    back: int     # the button's colour (a window may give it another)
+    chosen: int   # the colour it chooses
+    image: str    # its loudspeaker, which speaks spoken(image)
 
 
+# The blue and yellow buttons are lighter than the colours they choose; the orange one is called "Salmon".
 PALETTE = [
-    PaletteRow("OptRojo", "Rojo", 1440, 0x000000FF, "ImgRojo"),
-    PaletteRow("OptAzul", "Azul", 2160, 0x00FF8080, "ImgAzul"),
-    PaletteRow("OpVerde", "Verde", 2880, 0x0000FF00, "ImgVerde"),
-    PaletteRow("OptAmarillo", "Amarillo", 3600, 0x0080FFFF, "ImgAmarillo"),
-    PaletteRow("OptGris", "Gris", 4320, 0x00808080, "ImgGris"),
-    PaletteRow("OptMorado", "Morado", 5040, 0x00C000C0, "ImgMorado"),
-    PaletteRow("OptSalmon", "Naranja", 5760, 0x000080FF, "ImgNaranja"),
-    PaletteRow("OptBlanco", "Blanco", 6480, 0x00FFFFFF, "ImgBlanco"),
+    PaletteRow("OptRojo", "Rojo", 1440, 0x000000FF, 0x000000FF, "ImgRojo"),
+    PaletteRow("OptAzul", "Azul", 2160, 0x00FF8080, 0x00FF0000, "ImgAzul"),
+    PaletteRow("OpVerde", "Verde", 2880, 0x0000FF00, 0x0000FF00, "ImgVerde"),
+    PaletteRow("OptAmarillo", "Amarillo", 3600, 0x0080FFFF, 0x0000FFFF, "ImgAmarillo"),
+    PaletteRow("OptGris", "Gris", 4320, 0x00808080, 0x00808080, "ImgGris"),
+    PaletteRow("OptMorado", "Morado", 5040, 0x00C000C0, 0x00C000C0, "ImgMorado"),
+    PaletteRow("OptSalmon", "Naranja", 5760, 0x000080FF, 0x000080FF, "ImgNaranja"),
+    PaletteRow("OptBlanco", "Blanco", 6480, 0x00FFFFFF, 0x00FFFFFF, "ImgBlanco"),
+]
+# The Engine rows of the palette: what each option chooses and what its loudspeaker says.
+PALETTE_ENGINE = [
+    ("Options", names(row.option for row in PALETTE)),
+    ("Colours", colours(row.chosen for row in PALETTE)),
+    ("Icons", names(row.image for row in PALETTE)),
+    ("Names", sounds(spoken(row.image) for row in PALETTE)),
 ]
 
 
@@ -182,7 +203,7 @@ def painting_window(window: str, caption: str, comment: str, chain: tuple[str, s
     return Design(window, comment,
                   [("Caption", quoted(caption)), ("ClientSize", "11760, 8355"), ("BackColor", colour(LIGHT_BLUE)),
                    chain],
-                  "Painting", engine, elements)
+                  "Painting", engine + PALETTE_ENGINE, elements)
 
 
 TRUCK_UNPAINTED = 0x8000000B
@@ -301,29 +322,50 @@ class FigureOption:
     caption: str
     at: tuple[int, int, int, int]
     back: int
-    image: str
+    image: str    # its loudspeaker, which speaks spoken(image)
     image_at: tuple[int, int]
+    gives: int | tuple[int, int, int, int]  # the figure's kind (Shape), its colour, or its box (Left, Top, W, H)
 
 
 SHAPE_OPTIONS = [
-    FigureOption("Option1", "Rectángulo", (360, 1440, 1575, 255), LIGHT_BLUE, "ImgRectangulo", (2280, 1440)),
-    FigureOption("Option2", "Cuadrado", (360, 2040, 1575, 255), LIGHT_BLUE, "ImgCuadrado", (2280, 2040)),
-    FigureOption("Option3", "Círculo", (360, 2640, 1215, 255), LIGHT_BLUE, "ImgCirculo", (2280, 2640)),
-    FigureOption("Option4", "Elipse", (360, 3240, 1215, 255), LIGHT_BLUE, "ImgElipse", (2280, 3240)),
+    FigureOption("Option1", "Rectángulo", (360, 1440, 1575, 255), LIGHT_BLUE, "ImgRectangulo", (2280, 1440), 0),
+    FigureOption("Option2", "Cuadrado", (360, 2040, 1575, 255), LIGHT_BLUE, "ImgCuadrado", (2280, 2040), 1),
+    FigureOption("Option3", "Círculo", (360, 2640, 1215, 255), LIGHT_BLUE, "ImgCirculo", (2280, 2640), 3),
+    FigureOption("Option4", "Elipse", (360, 3240, 1215, 255), LIGHT_BLUE, "ImgElipse", (2280, 3240), 2),
 ]
+# Green and purple give the figure a brighter colour than their buttons show.
 COLOUR_OPTIONS = [
-    FigureOption("Option5", "Azul", (480, 7080, 975, 330), 0x00FF0000, "ImgAzul", (840, 7560)),
-    FigureOption("Option6", "Verde", (1920, 7080, 1095, 330), 0x0000C000, "ImgVerde", (2400, 7560)),
-    FigureOption("Option7", "Rojo", (3600, 7080, 975, 330), 0x000000FF, "ImgRojo", (3960, 7560)),
-    FigureOption("Option8", "Amarillo", (5040, 7080, 1335, 330), 0x0000FFFF, "ImgAmarillo", (5520, 7560)),
-    FigureOption("Option9", "Gris", (6840, 7080, 1215, 330), 0x00808080, "ImgGris", (7320, 7560)),
-    FigureOption("Option10", "Morado", (8640, 7080, 1215, 330), 0x00C000C0, "ImgMorado", (9120, 7560)),
+    FigureOption("Option5", "Azul", (480, 7080, 975, 330), 0x00FF0000, "ImgAzul", (840, 7560), 0x00FF0000),
+    FigureOption("Option6", "Verde", (1920, 7080, 1095, 330), 0x0000C000, "ImgVerde", (2400, 7560), 0x0000FF00),
+    FigureOption("Option7", "Rojo", (3600, 7080, 975, 330), 0x000000FF, "ImgRojo", (3960, 7560), 0x000000FF),
+    FigureOption("Option8", "Amarillo", (5040, 7080, 1335, 330), 0x0000FFFF, "ImgAmarillo", (5520, 7560), 0x0000FFFF),
+    FigureOption("Option9", "Gris", (6840, 7080, 1215, 330), 0x00808080, "ImgGris", (7320, 7560), 0x00808080),
+    FigureOption("Option10", "Morado", (8640, 7080, 1215, 330), 0x00C000C0, "ImgMorado", (9120, 7560), 0x00FF00FF),
 ]
 SIZE_OPTIONS = [
-    FigureOption("Option11", "Grande", (480, 4560, 1215, 495), LIGHT_BLUE, "ImgGrande", (2280, 4680)),
-    FigureOption("Option12", "Pequeño", (480, 5160, 1455, 495), LIGHT_BLUE, "ImgPequeño", (2280, 5280)),
-    FigureOption("Option13", "Mediano", (480, 5760, 1335, 495), LIGHT_BLUE, "ImgMediano", (2280, 5880)),
+    FigureOption("Option11", "Grande", (480, 4560, 1215, 495), LIGHT_BLUE, "ImgGrande", (2280, 4680),
+                 (3100, 940, 7000, 5000)),
+    FigureOption("Option12", "Pequeño", (480, 5160, 1455, 495), LIGHT_BLUE, "ImgPequeño", (2280, 5280),
+                 (5400, 2800, 2000, 1400)),
+    FigureOption("Option13", "Mediano", (480, 5760, 1335, 495), LIGHT_BLUE, "ImgMediano", (2280, 5880),
+                 (4400, 2200, 4200, 2300)),
 ]
+
+
+def figure_engine() -> list[tuple[str, str]]:
+    """The Engine rows of Figuras: the options of each feature and what each gives the figure, then the loudspeaker
+    and word of every option, in the same order."""
+    every = SHAPE_OPTIONS + COLOUR_OPTIONS + SIZE_OPTIONS
+    return [
+        ("KindOptions", names(o.option for o in SHAPE_OPTIONS)),
+        ("Kinds", place(*(o.gives for o in SHAPE_OPTIONS))),
+        ("ColourOptions", names(o.option for o in COLOUR_OPTIONS)),
+        ("Colours", colours(o.gives for o in COLOUR_OPTIONS)),
+        ("BoxOptions", names(o.option for o in SIZE_OPTIONS)),
+        ("Boxes", place(*(n for o in SIZE_OPTIONS for n in o.gives))),
+        ("Icons", names(o.image for o in every)),
+        ("Names", sounds(spoken(o.image) for o in every)),
+    ]
 
 
 def figuras() -> Design:
@@ -349,7 +391,7 @@ def figuras() -> Design:
     return Design("Figuras", "Shapes, colours and sizes: thirteen options change one figure and speak their words.",
                   [("Caption", quoted("Figuras de Colores y Tamaños ")), ("ClientSize", "10605, 8640"),
                    ("BackColor", colour(LIGHT_BLUE))],
-                  "Shapes", [], elements)
+                  "Shapes", figure_engine(), elements)
 
 
 DESIGNS = [circulos(), pinta_camion(), pinta_robot(), figuras()]

@@ -15,7 +15,7 @@ pictures are made from:
   patch into tools/pictures/art/visual/differences-<scene>-<picture>.svg.
 
 A patch must agree with the right picture around it as the window shows that picture. Levels I to III stretch the
-right picture into the inside of its 2-pixel border, so each of their patch drawings places the whole drawing at
+right picture into the inside of its border, so each of their patch drawings places the whole drawing at
 that inside rectangle of window pixels, on the window's ground and with the border's lines, and the patch is cut
 out of it at the hot spot's own pixel place; level IV shows its right picture at natural size and cuts its patches
 straight out of the drawing.
@@ -23,11 +23,10 @@ straight out of the drawing.
 
 from __future__ import annotations
 
-import math
 import re
 from dataclasses import dataclass, field
 
-from formwriter import REPO, button, design, ext, natural_size, place, quoted
+from formwriter import BORDER_PIXELS, REPO, button, design, ext, natural_size, place, px, quoted
 from formwriter import picture_row as row
 
 ART = "tools/pictures/art/visual"
@@ -39,11 +38,6 @@ SPEAKER = "tools/pictures/art/speaker.svg"
 
 def points(x1: int, y1: int, x2: int, y2: int) -> str:
     return f"{x1}, {y1}, {x2}, {y2}"
-
-
-def px(twips: int) -> int:
-    """Twips to pixels as the runtime rounds them."""
-    return math.floor(twips / 15 + 0.5)
 
 
 # ------------------------------------------------------------------------------------------------ sorting levels
@@ -606,11 +600,12 @@ def right_rect(l: DiffLevel) -> tuple[int, int, int, int]:
 
 
 def inside(l: DiffLevel) -> tuple[int, int, int, int]:
-    """Where the drawing shows in the window: inside the 2-pixel border, stretched or at its own size."""
+    """Where the drawing shows in the window: inside the border, stretched or at its own size."""
     x, y, w, h = right_rect(l)
+    b = BORDER_PIXELS
     if l.stretch:
-        return x + 2, y + 2, w - 4, h - 4
-    return x + 2, y + 2, l.size[0], l.size[1]
+        return x + b, y + b, w - 2 * b, h - 2 * b
+    return x + b, y + b, l.size[0], l.size[1]
 
 
 def spot_rect(s: HotSpot) -> tuple[int, int]:
