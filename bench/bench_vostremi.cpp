@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv) {
     app::withoutBusOfItsOwn();
+    app::choosePlatform();
     sound::prepare(); // the audio device starts on its own thread while Qt starts and the designs load
     QApplication application(argc, argv);
     bench::installExposeProbe();
