@@ -9,9 +9,9 @@
 #include "ui/Units.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>

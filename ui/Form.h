@@ -7,7 +7,6 @@
 #include "ui/EngineDeclaration.h"
 #include "ui/Picture.h"
 
-#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <functional>
