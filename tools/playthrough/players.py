@@ -483,7 +483,7 @@ class Shapes(Player):
         if fast:
             g.click("CmdActivarSonido")
             g.wait('"Activar Sonido" pressed', lambda s: g.colour_share(s, "CmdActivarSonido", 0x00FFC0C0) > 0.3)
-        x, y = g.w.x + (4440 + 4200 // 2) // 15, g.w.y + (2550 + 2355 // 2) // 15
+        x, y = g.centre("ShpFigura")  # the design's figure: its middle lies inside it at every size an option gives
         steps = [("Option7", 0x000000FF), ("Option3", None), ("Option5", 0x00FF0000), ("Option11", None),
                  ("Option8", 0x0000FFFF)]
         if fast:
