@@ -5,8 +5,14 @@
 
 namespace shell {
 
+namespace {
+const QString kAccept = QStringLiteral("CmdAceptar");
+} // namespace
+
+ui::EngineDeclaration InfoWindow::declaration() { return {QStringLiteral("Information"), {}, {kAccept}}; }
+
 InfoWindow::InfoWindow(const QString& name) : Form(name) {
-    on("CmdAceptar", ui::Event::Click, [this] { CmdAceptar_Click(); });
+    on(kAccept, ui::Event::Click, [this] { CmdAceptar_Click(); });
 }
 
 void InfoWindow::CmdAceptar_Click() {

@@ -11,6 +11,9 @@ class InfoWindow : public ui::Form {
 public:
     explicit InfoWindow(const QString& name);
 
+    // The engine that runs the three: no level data, and the element its code names.
+    static ui::EngineDeclaration declaration();
+
 private:
     void CmdAceptar_Click();
 };

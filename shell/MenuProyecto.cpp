@@ -3,17 +3,36 @@
 
 #include "games/kit/Sounds.h"
 #include "games/kit/Windows.h"
+#include "ui/MenuColour.h"
 
 namespace shell {
 
 using ui::Event;
 
+namespace {
+const QString kTitleLabel = QStringLiteral("LblTituloEstab"); // where the load routine shows the subtitle
+} // namespace
+
+const std::vector<MenuProyecto::Click>& MenuProyecto::clicks() {
+    static const std::vector<Click> table{
+        {QStringLiteral("CmdComenzar1"), &MenuProyecto::CmdComenzar1_Click},
+        {QStringLiteral("MnuFinalizar"), &MenuProyecto::MnuFinalizar_Click},
+        {QStringLiteral("MnuObjetivo"), &MenuProyecto::MnuObjetivo_Click},
+        {QStringLiteral("MnuAgradecimiento"), &MenuProyecto::MnuAgradecimiento_Click},
+        {QStringLiteral("MnuAcercade"), &MenuProyecto::MnuAcercade_Click},
+    };
+    return table;
+}
+
+ui::EngineDeclaration MenuProyecto::declaration() {
+    ui::EngineDeclaration d{QStringLiteral("MainWindow"), {}};
+    for (const Click& c : clicks()) d.elements << c.element;
+    d.elements << kTitleLabel;
+    return d;
+}
+
 MenuProyecto::MenuProyecto() : Form(QStringLiteral("MenuProyecto")) {
-    on("CmdComenzar1", Event::Click, [this] { CmdComenzar1_Click(); });
-    on("MnuFinalizar", Event::Click, [this] { MnuFinalizar_Click(); });
-    on("MnuObjetivo", Event::Click, [this] { MnuObjetivo_Click(); });
-    on("MnuAgradecimiento", Event::Click, [this] { MnuAgradecimiento_Click(); });
-    on("MnuAcercade", Event::Click, [this] { MnuAcercade_Click(); });
+    for (const Click& c : clicks()) on(c.element, Event::Click, [this, handler = c.handler] { (this->*handler)(); });
     // The game menu: each item opens the window its design names, under the item's title literal.
     for (const ui::ElementDesign& e : design().elements)
         if (e.kind == ui::Kind::Menu && !e.opens.isEmpty())
@@ -27,22 +46,11 @@ void MenuProyecto::AbrirJuego(const QString& target, const QString& title) {
 }
 
 void MenuProyecto::Form_Load() {
-    ColorearMenu(hWnd(), 0x00FFE1FF, true);
+    ui::colourMenus(*hWnd(), 0x00FFE1FF);
     Nombre = QStringLiteral("Aprender  en  Forma  Entretenida");
-    el("LblTituloEstab").setCaption(Nombre);
+    el(kTitleLabel).setCaption(Nombre);
     setCaption(QStringLiteral("Menú Vostremi - ") + Nombre + QStringLiteral(" "));
     SonidoBienvenida();
-}
-
-int MenuProyecto::ColorearMenu(ui::menu::WindowHandle window, ui::OleColor color, bool applyToSubMenus) {
-    using namespace ui::menu;
-    MENUINFO mi{};
-    mi.fMask = applyToSubMenus ? (MIM_BACKGROUND | MIM_APPLYTOSUBMENUS) : MIM_BACKGROUND;
-    mi.cbSize = 28;
-    mi.hbrBack = CreateSolidBrush(color);
-    SetMenuInfo(GetMenu(window), mi);
-    DrawMenuBar(window);
-    return 0;
 }
 
 void MenuProyecto::SonidoBienvenida() { kit::play(QStringLiteral("VaritaMagica.wav")); }

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "ui/Form.h"
-#include "ui/MenuPlatform.h"
+
+#include <vector>
 
 namespace shell {
 
@@ -12,12 +13,21 @@ public:
     MenuProyecto();
     void Form_Load() override;
 
+    // The engine that runs the main window: no level data, and the elements its code names.
+    static ui::EngineDeclaration declaration();
+
     // The subtitle, appended to the captions that the game menu sets and shown in the about window.
     QString Nombre;
 
 private:
+    // An element whose click the code handles, and its handler.
+    struct Click {
+        QString element;
+        void (MenuProyecto::*handler)();
+    };
+    static const std::vector<Click>& clicks();
+
     void AbrirJuego(const QString& target, const QString& title); // the three steps of every game item
-    int ColorearMenu(ui::menu::WindowHandle hWnd, ui::OleColor color, bool applyToSubMenus);
     void SonidoBienvenida();
     void CmdComenzar1_Click();
     void MnuFinalizar_Click();

@@ -9,14 +9,8 @@ namespace shell {
 
 void registerWindows() {
     auto& forms = ui::Forms::instance();
-    forms.addEngine(
-        {QStringLiteral("MainWindow"),
-         {},
-         {QStringLiteral("CmdComenzar1"), QStringLiteral("LblTituloEstab"), QStringLiteral("MnuFinalizar"),
-          QStringLiteral("MnuObjetivo"), QStringLiteral("MnuAgradecimiento"), QStringLiteral("MnuAcercade")}},
-        [](const QString&) { return std::make_unique<MenuProyecto>(); });
-    forms.addEngine({QStringLiteral("Information"), {}, {QStringLiteral("CmdAceptar")}},
-                    [](const QString& name) { return std::make_unique<InfoWindow>(name); });
+    forms.addEngine(MenuProyecto::declaration(), [](const QString&) { return std::make_unique<MenuProyecto>(); });
+    forms.addEngine(InfoWindow::declaration(), [](const QString& name) { return std::make_unique<InfoWindow>(name); });
     forms.addEngine({QStringLiteral("PictureButtons"), {}},
                     [](const QString& name) { return std::make_unique<PictureButtonWindow>(name); });
 }

@@ -22,9 +22,10 @@ namespace sound {
 // still holds by then. The sound's own length is the clock, not the pace at which a device takes buffers, which
 // for SDL's dummy and disk drivers drifts with the machine's load. Nothing is ever printed.
 //
-// The audio subsystem and the device are opened for a sound and closed again, on a thread of the player's own,
-// once no sound has followed for kLingerMs: a program that is not playing keeps no audio thread awake. Two sounds
-// of one handler share the device. When the device cannot be opened, this and every later call returns at once.
+// A sound that finds the device closed opens the audio subsystem and the device on the caller's thread, unless
+// prepare() has opened them beforehand on a thread of the player's own. That thread closes them again once no sound
+// has followed for kLingerMs: a program that is not playing keeps no audio thread awake. Two sounds of one handler
+// share the device. When the device cannot be opened, this and every later call returns at once.
 // A process that never plays a sound (and never calls prepare) never touches SDL audio.
 //
 // A file that does not load (sound/Clip.h) is not played: the call returns at once, before the device is asked for,

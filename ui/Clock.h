@@ -34,7 +34,6 @@ public:
     // Enabled with a positive interval runs the timer, its first tick one interval from now (or `firstMs` from now
     // when given), then one every interval; anything else stops it.
     void configure(bool enabled, int intervalMs, int firstMs = -1);
-    bool running() const { return running_; }
     void due();  // a period has passed
     void kill(); // the window is closing: no further tick, not even a pending one
 

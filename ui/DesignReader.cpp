@@ -338,7 +338,7 @@ void Parser::elementField(WindowDesign& w, ElementDesign& e, const QString& key,
 
 } // namespace
 
-WindowDesign parseDesign(const QString& source, const QString& sourceName) {
+WindowDesign parseDesign(const QString& text, const QString& sourceName) {
     Parser p{sourceName.isEmpty() ? QStringLiteral("design") : sourceName};
     WindowDesign w;
     bool haveWindow = false;
@@ -346,7 +346,7 @@ WindowDesign parseDesign(const QString& source, const QString& sourceName) {
     ElementDesign* current = nullptr;
     QSet<QString> names;
 
-    const QStringList lines = source.split('\n');
+    const QStringList lines = text.split('\n');
     for (const QString& raw : lines) {
         ++p.lineNo;
         QString line = raw;

@@ -3,6 +3,7 @@
 
 #include "ui/DesignReader.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <memory>

@@ -4,7 +4,6 @@
 
 #include "ui/Design.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <map>

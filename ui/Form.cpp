@@ -9,9 +9,9 @@
 #include "ui/Units.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -470,7 +470,9 @@ void Forms::End() {
 void Forms::windowClosed() {
     for (Form* f : loaded())
         if (f->isShown()) return;
-    quit();
+    // A window loaded and never shown (its handler failed between loading and showing it) goes now too: the
+    // registry outlives the application, and no window may.
+    End();
 }
 
 void Forms::reset() {

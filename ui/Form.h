@@ -7,7 +7,6 @@
 #include "ui/EngineDeclaration.h"
 #include "ui/Picture.h"
 
-#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -208,7 +207,7 @@ public:
 
     // End: every window disappears at once, no further handler runs, the program ends.
     void End();
-    // Called when a window closes; ends the program when no shown window is left.
+    // Called when a window closes; when no shown window is left, ends the program as End does.
     void windowClosed();
     // What ending the program does; tests replace it.
     void setQuit(std::function<void()> quit) { quit_ = std::move(quit); }

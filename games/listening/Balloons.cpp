@@ -86,9 +86,11 @@ void BalloonWindow::Form_Load() {
 }
 
 void BalloonWindow::Timer1_Timer() {
+    // The design's client height, however far the window has been enlarged: a balloon re-enters at the bottom of
+    // the area the design gives.
+    const int h = ScaleHeight();
     for (const QString& b : level_.tickOrder) {
         const int i = level_.indexOf(b);
-        const int h = ScaleHeight(); // the client height as it is at this step
         ui::Control& balloon = el(b);
         balloon.move(level_.columns[i], risen(balloon.top(), level_.steps[i], h));
     }

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTest>
 
 using namespace testing_support;
@@ -100,6 +101,17 @@ protected:
     }
 };
 
+// The game windows: every design of the program but those of the shell's windows (the main window, the picture-button
+// and category windows, the help windows), in name order.
+QStringList gameWindows() {
+    const QSet<QString> shell{"MainWindow", "PictureButtons", "Information"};
+    QStringList out;
+    for (const auto& [design, engine] : ui::enginesOfDesigns())
+        if (!shell.contains(engine)) out << design;
+    out.sort();
+    return out;
+}
+
 // The game menu's items as its design gives them, beside the help items.
 std::vector<const ui::Control*> gameMenu(ui::Form& m) {
     std::vector<const ui::Control*> out;
@@ -112,7 +124,8 @@ std::vector<const ui::Control*> gameMenu(ui::Form& m) {
 TEST_F(Navigation, TheGameMenuIsBuiltFromItsDesignInOrder) {
     shell::MenuProyecto& m = started();
     const auto menus = gameMenu(m);
-    int items = 0, submenus = 0, separators = 0;
+    int submenus = 0, separators = 0;
+    QStringList targets;
     std::vector<QString> designed;
     for (const ui::Control* c : menus) {
         SCOPED_TRACE(c->name().toStdString());
@@ -126,14 +139,15 @@ TEST_F(Navigation, TheGameMenuIsBuiltFromItsDesignInOrder) {
             ++submenus;
             EXPECT_TRUE(c->design().opens.isEmpty());
         } else {
-            ++items;
+            targets << c->design().opens;
             // Every item opens a window under a title literal of its own; its handler is bound.
             EXPECT_FALSE(c->design().opens.isEmpty());
             EXPECT_TRUE(c->design().title.endsWith("- ") || c->design().title.endsWith("-"));
             EXPECT_TRUE(m.hasHandler(c->name(), ui::Event::Click));
         }
     }
-    EXPECT_EQ(items, 99);
+    targets.sort();
+    EXPECT_EQ(targets, gameWindows()) << "the game menu opens every game window, each from one item";
     EXPECT_EQ(submenus, 22);
     EXPECT_EQ(separators, 14);
     for (const MenuRow& row : kGolden) {

@@ -102,8 +102,9 @@ TEST_F(Focus, MenuWindowsStartAtTheirFirstButtonAndSpacePressesIt) {
     }
 }
 
-// On a memory board the first of the tab order is a card (a picture box): Space there does nothing (it used to
-// restart the board), and Tab goes on to the next card.
+// On a memory board the first of the tab order is a card (a picture box): Space there does nothing (no sound, and
+// the turn count keeps what it shows: no card is turned and the board does not restart), and Tab goes on to the
+// next card.
 TEST_F(Focus, OnABoardSpaceOnACardDoesNothing) {
     ui::Form& board = active("MemoriceAnimales1al3");
     const QString first = focused(board);

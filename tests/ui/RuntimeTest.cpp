@@ -131,6 +131,7 @@ TEST_F(Runtime, ProgramEndsWhenItsLastShownWindowCloses) {
     pixels.hWnd()->close(); // the close box
     EXPECT_FALSE(pixels.isLoaded());
     EXPECT_EQ(quits, 1); // the hidden window does not keep the program alive
+    EXPECT_TRUE(forms().loaded().empty()) << "the hidden window outlives the program";
     forms().End();
     EXPECT_EQ(quits, 2);
     EXPECT_TRUE(forms().loaded().empty());

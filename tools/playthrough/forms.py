@@ -1,16 +1,23 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """Reading the designs (designs/<Window>/<Window>.form) as far as the play-through needs them: the window block,
-the level data of its Engine block, and each element's kind, place, colours, visibility and the window it opens.
+the level data of its Engine block, and each element's kind, place, colours, visibility, border, picture and the
+window it opens.
 
 Places are kept in twips, as the designs write them; `px` turns them into pixels (15 twips to a pixel)."""
 
 from __future__ import annotations
 
 import re
+import sys
 from dataclasses import dataclass, field
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "designs"))
+from formwriter import natural_size  # noqa: E402
+
 TWIPS_PER_PIXEL = 15
+# The BorderStyle of the kinds that have a border when their design gives none, as the design reader sets it.
+BORDERED_KINDS = {"PictureBox", "TextBox", "Shape", "Line"}
 
 
 def px(twips: int) -> int:
@@ -44,6 +51,34 @@ class Element:
     @property
     def visible(self) -> bool:
         return self.fields.get("Visible", "True") != "False"
+
+    @property
+    def has_border(self) -> bool:
+        """Drawn with a border, as the runtime decides it (ui/Design.cpp, ElementDesign::hasBorder): an image or a
+        label whose BorderStyle is 1, any other kind whose BorderStyle is not 0."""
+        style = int(self.fields.get("BorderStyle", "1" if self.kind in BORDERED_KINDS else "0"))
+        return style == 1 if self.kind in ("Image", "Label") else style != 0
+
+    @property
+    def picture_size(self) -> tuple[int, int] | None:
+        """The width and height in pixels of the design's picture ("file FORMAT WxH"), or None without one."""
+        picture = self.fields.get("Picture", "")
+        if not picture:
+            return None
+        width, height = picture.split()[-1].split("x")
+        return int(width), int(height)
+
+    @property
+    def size(self) -> tuple[int, int]:
+        """Width and height in pixels as shown: an image without Stretch or a picture box with AutoSize is sized to
+        its picture, with its border (ui/Form.cpp, Control::fitToPicture); any other element as its place says."""
+        fits = (self.kind == "Image" and self.fields.get("Stretch") != "True") or \
+            (self.kind == "PictureBox" and self.fields.get("AutoSize") == "True")
+        if fits and self.picture_size:
+            width, height = natural_size(*self.picture_size, border=self.has_border)
+        else:
+            width, height = self.place[2:]
+        return px(width), px(height)
 
     def colour(self, key: str) -> int | None:
         value = self.fields.get(key)

@@ -56,14 +56,8 @@ class GameWindow:
             x1, y1, x2, y2 = e.points
             return (self.w.x + px(min(x1, x2)) - 4, self.w.y + px(min(y1, y2)) - 4, px(abs(x2 - x1)) + 8,
                     px(abs(y2 - y1)) + 8)
-        left, top, width, height = e.place
-        if e.name in self.moved:
-            left, top = self.moved[e.name]
-        w, h = px(width), px(height)
-        pic = e.fields.get("Picture", "")
-        if e.fields.get("AutoSize") == "True" and pic:
-            pw, ph = (int(v) for v in pic.split()[-1].split("x"))
-            w, h = pw, ph
+        left, top = self.moved.get(e.name, e.place[:2])
+        w, h = e.size
         return (self.w.x + px(left) + margin, self.w.y + px(top) + margin, max(1, w - 2 * margin),
                 max(1, h - 2 * margin))
 
@@ -97,7 +91,7 @@ class GameWindow:
         """A point of the element that no element in front of it covers (its centre when that is free), skipping
         elements named in `hidden` (known to be hidden now)."""
         x, y, w, h = self.box(name, 4)
-        # Borders and AutoSize make an element a few pixels larger than its picture: a margin around each cover.
+        # A margin around each cover keeps the point clear of its edge.
         covers = [self.box(e.name, -4) for e in self.in_front(name) if e.name not in hidden]
 
         def free(px_: int, py_: int) -> bool:

@@ -5,7 +5,8 @@ real-time dummy sound driver, and reports per window: reached, ended (and how th
 
     python3 tools/playthrough/play.py build/vostremi [--only WINDOW ...] [--fast] [--display N]
 
-See README.md beside this file. Exit status 0 when every window played reached its end."""
+See README.md beside this file. Exit status 0 when every window played reached its end; a game window whose engine
+has no player is named at the start and in the summary, and fails a run of every window."""
 
 from __future__ import annotations
 
@@ -28,13 +29,9 @@ BUTTONS = "MenuVentanaPpalVostremi"
 NOMBRE = "Aprender  en  Forma  Entretenida"  # the subtitle the main window adds to captions
 MAIN_TITLE = "Menú Vostremi - " + NOMBRE + " "
 SETTLE = 1.0  # seconds to wait for windows that should not appear
-
-FAMILIES = {  # engine -> the family it is reported under
-    "Memory": "memory boards", "Puzzle": "puzzles and the size game", "Pattern": "pattern levels",
-    "ListenChoose": "listening windows", "SoundExplorer": "listening windows", "Joining": "joining",
-    "Sorting": "sorting", "Differences": "differences", "Circles": "circles", "Painting": "paintings",
-    "Shapes": "shapes", "Balloons": "balloons",
-}
+# The engines of the main window, the picture-button and category windows and the help windows: every other
+# design is a game window, to be played by the player of its engine (players.PLAYERS).
+SHELL_ENGINES = {"MainWindow", "PictureButtons", "Information"}
 
 
 @dataclass
@@ -363,11 +360,17 @@ def main() -> int:
         print(f"no folder Sonido beside {program}", file=sys.stderr)
         return 2
     designs = read_designs(HERE.parent.parent / "designs")
-    games = [n for n, d in designs.items() if d.engine in PLAYERS]
-    wanted = set(args.only or games)
+    games = [n for n, d in designs.items() if d.engine not in SHELL_ENGINES]
+    unplayable = without_player(designs, games)
+    playable = [n for n in games if designs[n].engine in PLAYERS]
+    wanted = set(args.only or playable)
     unknown = wanted - set(games)
     if unknown:
         print(f"not a game window: {', '.join(sorted(unknown))}", file=sys.stderr)
+        return 2
+    say_unplayable(unplayable)
+    if wanted - set(playable):
+        print(f"no player for: {', '.join(sorted(wanted - set(playable)))}", file=sys.stderr)
         return 2
 
     args.logs = args.logs or program.parent / "playthrough-logs"
@@ -375,7 +378,7 @@ def main() -> int:
     displays = range(args.display, args.display + 1) if args.display is not None else range(70, 90)
     session = Session(program, displays, args.logs.resolve())
     driver = Driver(session, designs, Sounds(program.parent / "Sonido"), args.fast, args.menu)
-    results = {n: Result(n, FAMILIES[designs[n].engine]) for n in sorted(wanted)}
+    results = {n: Result(n, PLAYERS[designs[n].engine].family) for n in sorted(wanted)}
     started = time.monotonic()
     try:
         session.start_xvfb()
@@ -397,7 +400,26 @@ def main() -> int:
         print(f"FAIL  Finalizar: {ending}" if ending else '\nPASS  "Finalizar" ends the program with status 0')
     finally:
         session.close()
-    return summary(results, time.monotonic() - started) or (1 if ending else 0)
+    failed = summary(results, time.monotonic() - started)
+    say_unplayable(unplayable)
+    # A full run stands for every game window: one it cannot play fails it.
+    return failed or (1 if ending or (unplayable and not args.only) else 0)
+
+
+def without_player(designs: dict[str, Design], games: list[str]) -> dict[str, list[str]]:
+    """The game windows whose engine has no player, by engine."""
+    out: dict[str, list[str]] = {}
+    for n in sorted(games):
+        if designs[n].engine not in PLAYERS:
+            out.setdefault(designs[n].engine or "(none)", []).append(n)
+    return out
+
+
+def say_unplayable(unplayable: dict[str, list[str]]) -> None:
+    """Names the game windows that are not played for want of a player."""
+    for engine, windows in sorted(unplayable.items()):
+        print(f"NOT PLAYED  no player for the engine {engine} in tools/playthrough/players.py: "
+              f"{', '.join(windows)}", flush=True)
 
 
 def report_line(r: Result) -> None:

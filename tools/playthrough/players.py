@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """How each kind of game window is played, one player per engine, from the level data of the window's design.
 
-A player has two steps, each raising Failure when the screen does not show what it should:
+A player names the family its windows are reported under, and has two steps, each raising Failure when the screen
+does not show what it should:
   play(g, fast)  plays the game from a fresh start to its end (or a round of play where the game has no end) and
                  returns how the end was seen. At a child's pace (fast=False) it waits for each answer and its
                  sounds before the next action; fast, it makes the next clicks and drags while the sounds of the
@@ -21,6 +22,8 @@ GONE = 0.85  # share of an element's box that must show what lies beneath it onc
 
 
 class Player:
+    family = ""  # what its windows are reported under
+
     def play(self, g: GameWindow, fast: bool) -> str:
         raise NotImplementedError
 
@@ -30,6 +33,8 @@ class Player:
 
 # --- memory boards ------------------------------------------------------------------------------------------------
 class Memory(Player):
+    family = "memory boards"
+
     def cards(self, g: GameWindow):
         keys = g.d.names("Keys")
         return [(f"PicTapa{k}1", f"PicTapa{k}2") for k in keys]
@@ -87,6 +92,8 @@ class Memory(Player):
 
 # --- drag-to-slot: puzzles and the size game ------------------------------------------------------------------------
 class Puzzle(Player):
+    family = "puzzles and the size game"
+
     def places(self, g: GameWindow, key: str):
         return dict(zip(g.d.names("Pieces"), g.d.places(key)))
 
@@ -154,6 +161,8 @@ TICKS = ["Lin11", "Lin12", "Lin13", "Lin14"]
 
 
 class Pattern(Player):
+    family = "pattern levels"
+
     def fresh(self, g: GameWindow) -> None:
         g.moved.clear()
         g.wait("no tick shown", lambda s: not any(g.line_shown(s, t) for t in TICKS))
@@ -188,6 +197,8 @@ class Pattern(Player):
 
 # --- sorting front and back ----------------------------------------------------------------------------------------
 class Sorting(Player):
+    family = "sorting"
+
     def fresh(self, g: GameWindow) -> None:
         strokes = g.d.names("ShortStrokes")
         g.wait("no tick shown", lambda s: not any(g.line_shown(s, t) for t in strokes))
@@ -215,6 +226,8 @@ class Sorting(Player):
 
 # --- spot the difference -------------------------------------------------------------------------------------------
 class Differences(Player):
+    family = "differences"
+
     def marks(self, spot: str) -> list[str]:
         return ["Lin1" + spot[3:], "Lin2" + spot[3:]]
 
@@ -252,6 +265,8 @@ class Differences(Player):
 
 # --- joining -------------------------------------------------------------------------------------------------------
 class Joining(Player):
+    family = "joining"
+
     def pairs(self, g: GameWindow):
         seen, out = set(), []
         for item, partner, line in zip(g.d.names("Items"), g.d.names("Partners"), g.d.names("Lines")):
@@ -296,6 +311,8 @@ PALETTE = [("OptRojo", 0x000000FF), ("OptAzul", 0x00FF0000), ("OpVerde", 0x0000F
 
 
 class Painting(Player):
+    family = "paintings"
+
     def painted(self, g: GameWindow, s, part: str, prop: str, colour: int) -> bool:
         if prop == "BorderColor":
             return near(s.pixel(*g.centre(part)), rgb(colour), 40)
@@ -335,6 +352,8 @@ class Painting(Player):
 
 # --- circles against the clock -------------------------------------------------------------------------------------
 class Circles(Player):
+    family = "circles"
+
     def play(self, g: GameWindow, fast: bool) -> str:
         circles = [f"PicCirc{k}" for k in range(1, 26)]
         start = g.shot()
@@ -370,6 +389,8 @@ class Circles(Player):
 
 # --- balloons ------------------------------------------------------------------------------------------------------
 class Balloons(Player):
+    family = "balloons"
+
     def play(self, g: GameWindow, fast: bool) -> str:
         balloons = g.d.names("Balloons")
         columns = [int(v) for v in g.d.level["Columns"].split(",")]
@@ -412,6 +433,8 @@ class Balloons(Player):
 
 # --- listening: choose the picture, explore the sounds -------------------------------------------------------------
 class ListenChoose(Player):
+    family = "listening windows"
+
     def play(self, g: GameWindow, fast: bool) -> str:
         pictures = g.d.names("Pictures")
         n = len(pictures)
@@ -457,6 +480,8 @@ class ListenChoose(Player):
 
 
 class SoundExplorer(Player):
+    family = "listening windows"
+
     def play(self, g: GameWindow, fast: bool) -> str:
         small, big = g.d.names("Pictures"), g.d.names("BigPictures")
         cries = g.d.sounds("Cries")
@@ -479,11 +504,13 @@ class SoundExplorer(Player):
 
 
 class Shapes(Player):
+    family = "shapes"
+
     def play(self, g: GameWindow, fast: bool) -> str:
         if fast:
             g.click("CmdActivarSonido")
             g.wait('"Activar Sonido" pressed', lambda s: g.colour_share(s, "CmdActivarSonido", 0x00FFC0C0) > 0.3)
-        x, y = g.w.x + (4440 + 4200 // 2) // 15, g.w.y + (2550 + 2355 // 2) // 15
+        x, y = g.centre("ShpFigura")  # the design's figure: its middle lies inside it at every size an option gives
         steps = [("Option7", 0x000000FF), ("Option3", None), ("Option5", 0x00FF0000), ("Option11", None),
                  ("Option8", 0x0000FFFF)]
         if fast:
