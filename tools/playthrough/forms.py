@@ -3,7 +3,8 @@
 the level data of its Engine block, and each element's kind, place, colours, visibility, border, picture and the
 window it opens.
 
-Places are kept in twips, as the designs write them; `px` turns them into pixels (15 twips to a pixel)."""
+Places are kept in twips, as the designs write them; `px`, the generators' own, turns them into pixels as the runtime
+rounds them."""
 
 from __future__ import annotations
 
@@ -13,15 +14,10 @@ from dataclasses import dataclass, field
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "designs"))
-from formwriter import natural_size  # noqa: E402
+from formwriter import natural_size, px  # noqa: E402
 
-TWIPS_PER_PIXEL = 15
 # The BorderStyle of the kinds that have a border when their design gives none, as the design reader sets it.
 BORDERED_KINDS = {"PictureBox", "TextBox", "Shape", "Line"}
-
-
-def px(twips: int) -> int:
-    return round(twips / TWIPS_PER_PIXEL)
 
 
 def rgb(ole: int) -> tuple[int, int, int]:
