@@ -10,6 +10,20 @@ namespace listening {
 using kit::play;
 using ui::Event;
 
+namespace {
+// The fields of the Engine block, and the elements the code names.
+const QString kBalloons = QStringLiteral("Balloons");
+const QString kColumns = QStringLiteral("Columns");
+const QString kSteps = QStringLiteral("Steps");
+const QString kColours = QStringLiteral("Colours");
+const QString kTickOrder = QStringLiteral("TickOrder");
+const QString kStartTop = QStringLiteral("StartTop");
+const QString kSoundSwitch = QStringLiteral("CmdSonidoColores");
+const QString kClock = QStringLiteral("Timer1");
+const QString kWinner = QStringLiteral("LblGanador");
+const QString kScore = QStringLiteral("LblResultado");
+} // namespace
+
 int BalloonLevel::indexOf(const QString& balloon) const {
     for (int i = 0; i < count(); ++i)
         if (balloons[i].compare(balloon, Qt::CaseInsensitive) == 0) return i;
@@ -20,15 +34,14 @@ const ui::EngineDeclaration& balloonDeclaration() {
     using ui::FieldType;
     static const ui::EngineDeclaration declaration{QStringLiteral("Balloons"),
                                                    {
-                                                       {QStringLiteral("Balloons"), FieldType::Elements, true, {}},
-                                                       {QStringLiteral("Columns"), FieldType::Numbers, true, {}},
-                                                       {QStringLiteral("Steps"), FieldType::Numbers, true, {}},
-                                                       {QStringLiteral("Colours"), FieldType::Sounds, true, {}},
-                                                       {QStringLiteral("TickOrder"), FieldType::Elements, true, {}},
-                                                       {QStringLiteral("StartTop"), FieldType::Number, true, {}},
+                                                       {kBalloons, FieldType::Elements, true, {}},
+                                                       {kColumns, FieldType::Numbers, true, {}},
+                                                       {kSteps, FieldType::Numbers, true, {}},
+                                                       {kColours, FieldType::Sounds, true, {}},
+                                                       {kTickOrder, FieldType::Elements, true, {}},
+                                                       {kStartTop, FieldType::Number, true, {}},
                                                    },
-                                                   {QStringLiteral("CmdSonidoColores"), QStringLiteral("Timer1"),
-                                                    QStringLiteral("LblGanador"), QStringLiteral("LblResultado")},
+                                                   {kSoundSwitch, kClock, kWinner, kScore},
                                                    [](const ui::WindowDesign& design) { balloonLevel(design); }};
     return declaration;
 }
@@ -36,28 +49,32 @@ const ui::EngineDeclaration& balloonDeclaration() {
 BalloonLevel balloonLevel(const ui::WindowDesign& design) {
     const ui::EngineBlock& data = design.engine;
     BalloonLevel l;
-    l.balloons = data.list(QStringLiteral("Balloons"));
-    for (long long v : data.numbers(QStringLiteral("Columns"))) l.columns.push_back(static_cast<int>(v));
-    for (long long v : data.numbers(QStringLiteral("Steps"))) l.steps.push_back(static_cast<int>(v));
-    l.colours = data.list(QStringLiteral("Colours"));
-    l.tickOrder = data.list(QStringLiteral("TickOrder"));
-    l.startTop = static_cast<int>(data.number(QStringLiteral("StartTop")));
+    l.balloons = data.list(kBalloons);
+    for (long long v : data.numbers(kColumns)) l.columns.push_back(static_cast<int>(v));
+    for (long long v : data.numbers(kSteps)) l.steps.push_back(static_cast<int>(v));
+    l.colours = data.list(kColours);
+    l.tickOrder = data.list(kTickOrder);
+    l.startTop = static_cast<int>(data.number(kStartTop));
     const auto refuse = [&design](const QString& what, const QString& field) { ui::refuseLevel(design, what, field); };
     if (l.count() < kWinningScore)
-        refuse(QStringLiteral("Balloons must name at least %1, the pops that win").arg(kWinningScore), "Balloons");
+        refuse(QStringLiteral("%1 must name at least %2, the pops that win").arg(kBalloons).arg(kWinningScore),
+               kBalloons);
     if (l.columns.size() != static_cast<size_t>(l.count()))
-        refuse(QStringLiteral("Columns must give each balloon its column"), "Columns");
+        refuse(QStringLiteral("%1 must give each balloon its column").arg(kColumns), kColumns);
     if (l.steps.size() != static_cast<size_t>(l.count()))
-        refuse(QStringLiteral("Steps must give each balloon its step"), "Steps");
-    if (l.colours.size() != l.count()) refuse(QStringLiteral("Colours must give each balloon its colour"), "Colours");
+        refuse(QStringLiteral("%1 must give each balloon its step").arg(kSteps), kSteps);
+    if (l.colours.size() != l.count())
+        refuse(QStringLiteral("%1 must give each balloon its colour").arg(kColours), kColours);
     // A balloon the tick order leaves out would never rise.
     std::vector<bool> ticked(l.balloons.size(), false);
     for (const QString& b : l.tickOrder) {
         const int i = l.indexOf(b);
-        if (i < 0 || ticked[i]) refuse(QStringLiteral("TickOrder must name each balloon once: %1").arg(b), "TickOrder");
+        if (i < 0 || ticked[i])
+            refuse(QStringLiteral("%1 must name each balloon once: %2").arg(kTickOrder, b), kTickOrder);
         ticked[i] = true;
     }
-    if (l.tickOrder.size() != l.count()) refuse(QStringLiteral("TickOrder must name each balloon once"), "TickOrder");
+    if (l.tickOrder.size() != l.count())
+        refuse(QStringLiteral("%1 must name each balloon once").arg(kTickOrder), kTickOrder);
     return l;
 }
 
@@ -68,18 +85,18 @@ int risen(int top, int step, int h) {
 
 BalloonWindow::BalloonWindow(const QString& name) : Form(name), level_(balloonLevel(design())) {
     kit::GameButtons buttons;
-    buttons.beforeRestartSound = [this] { el(QStringLiteral("CmdSonidoColores")).setBackColor(kit::kSwitchOff); };
+    buttons.beforeRestartSound = [this] { el(kSoundSwitch).setBackColor(kit::kSwitchOff); };
     kit::bindGameButtons(*this, buttons);
-    on(QStringLiteral("CmdSonidoColores"), Event::Click, [this] { CmdSonidoColores_Click(); });
-    on(QStringLiteral("Timer1"), Event::Timer, [this] { Timer1_Timer(); });
+    on(kSoundSwitch, Event::Click, [this] { CmdSonidoColores_Click(); });
+    on(kClock, Event::Timer, [this] { Timer1_Timer(); });
     for (int i = 0; i < level_.count(); ++i) on(level_.balloons[i], Event::Click, [this, i] { Balloon_Click(i); });
 }
 
 void BalloonWindow::Form_Load() {
     Sonido = false;
     Puntaje = 0;
-    el(QStringLiteral("LblGanador")).setVisible(false);
-    el(QStringLiteral("LblResultado")).setCaption(QString());
+    el(kWinner).setVisible(false);
+    el(kScore).setCaption(QString());
     for (const QString& b : level_.balloons) el(b).setVisible(true);
     for (int i = 0; i < level_.count(); ++i) el(level_.balloons[i]).move(level_.columns[i], level_.startTop);
     Timer1_Timer();
@@ -105,15 +122,15 @@ void BalloonWindow::Balloon_Click(int i) {
 void BalloonWindow::GloboReventado() {
     play(QStringLiteral("Plop.wav"));
     Puntaje = Puntaje + 1;
-    el(QStringLiteral("LblResultado")).setCaption(ui::plainText(Puntaje));
+    el(kScore).setCaption(ui::plainText(Puntaje));
     if (Puntaje == kWinningScore) {
-        el(QStringLiteral("LblGanador")).setVisible(true);
+        el(kWinner).setVisible(true);
         play(QStringLiteral("Excelente.wav"));
     }
 }
 
 void BalloonWindow::CmdSonidoColores_Click() {
-    el(QStringLiteral("CmdSonidoColores")).setBackColor(kit::kSwitchOn);
+    el(kSoundSwitch).setBackColor(kit::kSwitchOn);
     play(kit::kSoundClick);
     Sonido = true;
 }
