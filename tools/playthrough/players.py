@@ -306,8 +306,13 @@ class Joining(Player):
 
 
 # --- painting ------------------------------------------------------------------------------------------------------
-PALETTE = [("OptRojo", 0x000000FF), ("OptAzul", 0x00FF0000), ("OpVerde", 0x0000FF00), ("OptAmarillo", 0x0000FFFF),
-           ("OptMorado", 0x00C000C0), ("OptSalmon", 0x000080FF), ("OptGris", 0x00808080)]
+def option_colours(g: GameWindow, options: str, colours: str) -> dict[str, int]:
+    """The colour each colour option gives, from the level data (`&H00BBGGRR` values in parallel with the options)."""
+    return {o: int(c.replace("&H", ""), 16) for o, c in zip(g.d.names(options), g.d.names(colours))}
+
+
+# The colours used, in the order the parts take them: every colour but white, which no part's own colour equals.
+PALETTE = ["OptRojo", "OptAzul", "OpVerde", "OptAmarillo", "OptMorado", "OptSalmon", "OptGris"]
 
 
 class Painting(Player):
@@ -323,15 +328,17 @@ class Painting(Player):
 
     def play(self, g: GameWindow, fast: bool) -> str:
         parts = list(zip(g.d.names("Parts"), g.d.names("Properties"), g.d.names("ClickAreas")))
+        colour_of = option_colours(g, "Options", "Colours")
         if fast:
             g.click("CmdSonido")
             g.wait('"Sonido" pressed', lambda s: g.colour_share(s, "CmdSonido", 0x00FFC0C0) > 0.3)
             order = []
             for k, (part, prop, area) in enumerate(parts):
-                order += [PALETTE[(k + 3) % len(PALETTE)][0], area]
+                order += [PALETTE[(k + 3) % len(PALETTE)], area]
             g.clicks(order)
         for k, (part, prop, area) in enumerate(parts):
-            option, colour = PALETTE[(k + 3 if fast else k) % len(PALETTE)]
+            option = PALETTE[(k + 3 if fast else k) % len(PALETTE)]
+            colour = colour_of[option]
             if not fast:
                 g.click(option)
                 g.pause("ClickPen.wav")
@@ -511,8 +518,8 @@ class Shapes(Player):
             g.click("CmdActivarSonido")
             g.wait('"Activar Sonido" pressed', lambda s: g.colour_share(s, "CmdActivarSonido", 0x00FFC0C0) > 0.3)
         x, y = g.centre("ShpFigura")  # the design's figure: its middle lies inside it at every size an option gives
-        steps = [("Option7", 0x000000FF), ("Option3", None), ("Option5", 0x00FF0000), ("Option11", None),
-                 ("Option8", 0x0000FFFF)]
+        colour_of = option_colours(g, "ColourOptions", "Colours")
+        steps = [(o, colour_of.get(o)) for o in ("Option7", "Option3", "Option5", "Option11", "Option8")]
         if fast:
             g.clicks([o for o, _ in steps])
         for option, colour in steps:
