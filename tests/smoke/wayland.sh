@@ -43,28 +43,20 @@ desktop() { # the environment of a program started by a Wayland desktop's launch
     env XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$SOCKET" SDL_AUDIODRIVER=dummy "$@"
 }
 
-(cd "$WORK" && desktop DISPLAY="$xdisplay" "$PROGRAM" >"$WORK/app.log" 2>&1) &
+export DISPLAY=$xdisplay # for the program, and for the tools that look at its windows
+(cd "$WORK" && desktop "$PROGRAM" >"$WORK/app.log" 2>&1) &
 APP_PID=$!
-main=''
-for _ in {1..200}; do
-    main=$(DISPLAY=$xdisplay xdotool search --onlyvisible --name '^Men.+ Vostremi - Aprender' 2>/dev/null | head -n1) &&
-        [[ -n $main ]] && break
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-if [[ -n $main ]]; then
-    pass "the program is an X client: its main window is on the Xwayland display $xdisplay"
-    protocols=$(DISPLAY=$xdisplay xprop -id "$main" WM_PROTOCOLS | sed 's/.*= //')
-    check "the compositor is offered no ping (WM_PROTOCOLS: $protocols)" \
-        test "${protocols/_NET_WM_PING/}" == "$protocols"
+if main=$(find_window '^Men.+ Vostremi - Aprender' 20); then
+    pass "the program is an X client: its main window is on the Xwayland display $DISPLAY"
+    check "the compositor is offered no ping ($(protocols "$main"))" offers_no_ping "$main"
 else
-    fail "the program is an X client: its main window on the Xwayland display $xdisplay within 20 s"
+    fail "the program is an X client: its main window on the Xwayland display $DISPLAY within 20 s"
 fi
 kill "$APP_PID" 2>/dev/null && wait "$APP_PID" 2>/dev/null || true
 APP_PID=''
 
 # A Wayland desktop without Xwayland: Qt's Wayland plugin. Seconds after its start the program is still running.
-(cd "$WORK" && desktop "$PROGRAM" >"$WORK/app.log" 2>&1) &
+(cd "$WORK" && desktop env -u DISPLAY "$PROGRAM" >"$WORK/app.log" 2>&1) &
 APP_PID=$!
 sleep 3
 check "without Xwayland the program starts as a Wayland client and keeps running" kill -0 "$APP_PID"

@@ -22,16 +22,6 @@ source "$HERE/../support/xcheck.sh"
 # shellcheck source=../support/xvfb.sh
 source "$HERE/../support/xvfb.sh"
 
-find_window() { # find_window <title regex> <seconds>: prints the id of the shown window whose title matches
-    local deadline id
-    deadline=$(($(now_ms) + $2 * 1000))
-    while (($(now_ms) < deadline)); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [[ -n $id ]] && echo "$id" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # What the window manager says of the windows it manages: a line for each that it marks as not responding, and one
 # for each window that is not the program's (openbox's prompt to end a program that does not answer).
 complaints() {
@@ -62,8 +52,7 @@ APP_PID=$!
 
 # In through the pictures: the start button, then the animal-sound explorer's button (design places / 15).
 main=$(find_window '^Men.+ Vostremi - Aprender' 20) || give_up "the main window within 20 s"
-protocols=$(xprop -id "$main" WM_PROTOCOLS | sed 's/.*= //')
-check "the window manager is offered no ping (WM_PROTOCOLS: $protocols)" test "${protocols/_NET_WM_PING/}" == "$protocols"
+check "the window manager is offered no ping ($(protocols "$main"))" offers_no_ping "$main"
 bar=$(($(xwininfo -id "$main" | sed -n 's/^ *Height: //p') - CLIENT_H))
 click "$main" 584 $((bar + 473))
 buttons=$(find_window '^Men.+ Vostremi$' 10) || give_up "the picture-button window within 10 s"

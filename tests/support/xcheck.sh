@@ -50,6 +50,22 @@ click() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; } # click <i
 
 shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; } # shown <id>: mapped and viewable
 
+find_window() { # find_window <title regex> <seconds>: prints the id of the shown window whose title matches
+    local deadline id
+    deadline=$(($(now_ms) + $2 * 1000))
+    while (($(now_ms) < deadline)); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [[ -n $id ]] && echo "$id" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+protocols() { xprop -id "$1" WM_PROTOCOLS | sed 's/^[^:]*: *//'; } # protocols <id>: what the window offers its manager
+
+# offers_no_ping <id>: the window does not offer the window manager's ping, which a program held by a sound cannot
+# answer
+offers_no_ping() { [[ $(protocols "$1") != *_NET_WM_PING* ]]; }
+
 wait_gone() { # wait_gone <id> <seconds>: true once the window is destroyed or unmapped
     local deadline
     deadline=$(($(now_ms) + $2 * 1000))
