@@ -16,6 +16,7 @@
 // Each mode prints "name=value" lines; bench/windows.sh runs them under a private Xvfb.
 #include "app/Application.h"
 #include "games/visual/CirclesWindow.h"
+#include "shell/Shell.h"
 #include "sound/modPlay.h"
 #include "ui/DesignStore.h"
 #include "ui/Form.h"
@@ -80,8 +81,7 @@ ui::Form& form(const char* name) { return ui::Forms::instance().byName(QString::
 
 // The game windows, one of each engine in turn (engines and windows in name order).
 QStringList gameWindows() {
-    static const QStringList shell = {QStringLiteral("MainWindow"), QStringLiteral("PictureButtons"),
-                                      QStringLiteral("Information")};
+    const QStringList shell = shell::engines();
     std::map<QString, QStringList> byEngine;
     for (const auto& [name, engine] : ui::enginesOfDesigns())
         if (!shell.contains(engine)) byEngine[engine] << name;

@@ -7,13 +7,22 @@ namespace shell {
 
 namespace {
 const QString kAccept = QStringLiteral("CmdAceptar");
+const QString kSubtitle = QStringLiteral("LblNombEstablecimiento");
 } // namespace
 
-ui::EngineDeclaration InfoWindow::declaration() { return {QStringLiteral("Information"), {}, {kAccept}}; }
+ui::EngineDeclaration InfoWindow::declaration() {
+    return {.name = QStringLiteral("Information"), .elements = {kAccept}};
+}
+
+ui::EngineDeclaration InfoWindow::aboutDeclaration() {
+    return {.name = QStringLiteral("About"), .elements = {kAccept, kSubtitle}};
+}
 
 InfoWindow::InfoWindow(const QString& name) : Form(name) {
     on(kAccept, ui::Event::Click, [this] { CmdAceptar_Click(); });
 }
+
+void InfoWindow::setSubtitle(const QString& subtitle) { el(kSubtitle).setCaption(subtitle); }
 
 void InfoWindow::CmdAceptar_Click() {
     kit::play(kit::kSoundExit);

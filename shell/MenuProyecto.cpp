@@ -3,6 +3,7 @@
 
 #include "games/kit/Sounds.h"
 #include "games/kit/Windows.h"
+#include "shell/InfoWindows.h"
 #include "ui/MenuColour.h"
 
 namespace shell {
@@ -25,7 +26,7 @@ const std::vector<MenuProyecto::Click>& MenuProyecto::clicks() {
 }
 
 ui::EngineDeclaration MenuProyecto::declaration() {
-    ui::EngineDeclaration d{QStringLiteral("MainWindow"), {}};
+    ui::EngineDeclaration d{.name = QStringLiteral("MainWindow")};
     for (const Click& c : clicks()) d.elements << c.element;
     d.elements << kTitleLabel;
     return d;
@@ -70,8 +71,8 @@ void MenuProyecto::MnuObjetivo_Click() { kit::window(QStringLiteral("Objetivo"))
 void MenuProyecto::MnuAgradecimiento_Click() { kit::window(QStringLiteral("Agradecimiento")).Show(); }
 
 void MenuProyecto::MnuAcercade_Click() {
-    ui::Form& acercade = kit::window(QStringLiteral("Acercade"));
-    acercade.el("LblNombEstablecimiento").setCaption(Nombre);
+    auto& acercade = dynamic_cast<InfoWindow&>(kit::window(QStringLiteral("Acercade")));
+    acercade.setSubtitle(Nombre);
     acercade.Show();
 }
 

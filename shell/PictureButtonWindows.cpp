@@ -7,6 +7,10 @@
 
 namespace shell {
 
+ui::EngineDeclaration PictureButtonWindow::declaration() {
+    return {.name = QStringLiteral("PictureButtons"), .elements = {kit::kExitButton}};
+}
+
 PictureButtonWindow::PictureButtonWindow(const QString& name) : Form(name) {
     for (const ui::ElementDesign& e : design().elements) {
         if (e.kind != ui::Kind::CommandButton || e.opens.isEmpty()) continue;

@@ -11,6 +11,9 @@ namespace shell {
 class PictureButtonWindow : public ui::Form {
 public:
     explicit PictureButtonWindow(const QString& name);
+
+    // The engine that runs them: no level data, and the element its code names besides the buttons that open.
+    static ui::EngineDeclaration declaration();
 };
 
 } // namespace shell

@@ -37,7 +37,7 @@ struct FieldDeclaration {
 
 struct EngineDeclaration {
     QString name;
-    std::vector<FieldDeclaration> fields;
+    std::vector<FieldDeclaration> fields = {};
     // The elements the engine's code names in every window it runs: a design that lacks one is refused.
     QStringList elements = {};
     // What the field types cannot say: that the level data fits together (lists that run in parallel, the elements

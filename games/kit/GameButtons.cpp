@@ -9,7 +9,7 @@ namespace kit {
 using ui::Event;
 
 void bindExitButton(ui::Form& form, const QString& exitSound) {
-    form.on("CmdSalir", Event::Click, [&form, exitSound] {
+    form.on(kExitButton, Event::Click, [&form, exitSound] {
         play(exitSound);
         form.UnloadMe();
     });
@@ -17,7 +17,7 @@ void bindExitButton(ui::Form& form, const QString& exitSound) {
 
 void bindGameButtons(ui::Form& form, GameButtons b) {
     bindExitButton(form, b.exitSound);
-    form.on("CmdVolver", Event::Click, [&form, before = b.beforeRestartSound, between = b.beforeRestartLoad] {
+    form.on(kRestartButton, Event::Click, [&form, before = b.beforeRestartSound, between = b.beforeRestartLoad] {
         if (before) before();
         play(kSoundClick);
         if (between) between();
@@ -33,8 +33,8 @@ void bindGameButtons(ui::Form& form, GameButtons b) {
         };
     };
     const ui::WindowDesign& d = form.design();
-    if (!d.next.isEmpty()) form.on("CmdAvanzar", Event::Click, move(d.next));
-    if (!d.previous.isEmpty()) form.on("CmdRetroceder", Event::Click, move(d.previous));
+    if (!d.next.isEmpty()) form.on(kNextButton, Event::Click, move(d.next));
+    if (!d.previous.isEmpty()) form.on(kPreviousButton, Event::Click, move(d.previous));
 }
 
 } // namespace kit

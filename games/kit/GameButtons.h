@@ -15,6 +15,12 @@ namespace kit {
 inline constexpr ui::OleColor kSwitchOff = 0x00FFC0FF;
 inline constexpr ui::OleColor kSwitchOn = 0x00FFC0C0;
 
+// The buttons, by element name.
+inline const QString kExitButton = QStringLiteral("CmdSalir");
+inline const QString kRestartButton = QStringLiteral("CmdVolver");
+inline const QString kNextButton = QStringLiteral("CmdAvanzar");
+inline const QString kPreviousButton = QStringLiteral("CmdRetroceder");
+
 struct GameButtons {
     // The exit click's file name as this window writes it ("clickSalir.wav" in some); letter case is ignored.
     QString exitSound = kSoundExit;

@@ -29,7 +29,7 @@ const QString kLit = QStringLiteral("PicCircColor");
 
 const ui::EngineDeclaration& circlesDeclaration() {
     static const ui::EngineDeclaration declaration = [] {
-        ui::EngineDeclaration d{QStringLiteral("Circles"), {}};
+        ui::EngineDeclaration d{.name = QStringLiteral("Circles")};
         d.elements =
             QStringList{kClock, kStart, kFaster, kSlower, kScore, kTime, kFinalScore, kFinalLabel, kUnlit, kLit};
         for (int k = 1; k <= CirclesWindow::kCircles; ++k) d.elements << CirclesWindow::circle(k);

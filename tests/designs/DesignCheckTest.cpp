@@ -3,6 +3,7 @@
 // handler of every window is bound to an element of that window's design. Rules over the ways between windows:
 // chains that run both ways with their buttons shown exactly where they lead somewhere, menu items and picture
 // buttons that are enabled and open a window of the program, and every game window within reach of the menus.
+#include "shell/Shell.h"
 #include "tests/support/ProgramFixture.h"
 #include "ui/DesignStore.h"
 #include "ui/Form.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QResource>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -190,12 +192,29 @@ TEST_F(Designs, EveryGameWindowIsWithinReachOfTheMenus) {
         for (const QString& n : {d.next, d.previous})
             if (!n.isEmpty()) queue << n;
     }
-    const QSet<QString> shell{"MainWindow", "PictureButtons", "Information"};
+    const QStringList shell = shell::engines();
     for (const ui::WindowDesign* d : allDesigns()) {
         if (!shell.contains(d->engine.name)) {
             EXPECT_TRUE(reached.contains(d->name)) << d->name.toStdString();
         }
     }
+}
+
+// The play-through plays every window whose engine is not the shell's; it names the shell's engines as the shell does.
+TEST_F(Designs, ThePlayThroughKnowsTheShellsEngines) {
+    QFile file(qEnvironmentVariable("VOSTREMI_SOURCE_DIR") + QStringLiteral("/tools/playthrough/play.py"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QString text = QString::fromUtf8(file.readAll());
+    const QRegularExpressionMatch set =
+        QRegularExpression(QStringLiteral("^SHELL_ENGINES = \\{([^}]*)\\}"), QRegularExpression::MultilineOption)
+            .match(text);
+    ASSERT_TRUE(set.hasMatch()) << "play.py sets SHELL_ENGINES = {...} on one line";
+    QSet<QString> named;
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(QStringLiteral("\"([^\"]*)\"")).globalMatch(set.captured(1)))
+        named.insert(m.captured(1));
+    const QStringList engines = shell::engines();
+    EXPECT_EQ(named, QSet<QString>(engines.begin(), engines.end()));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // The ways into the games: the game menu of the main window, the picture buttons, and the level chains.
 #include "games/kit/GameButtons.h"
 #include "shell/MenuProyecto.h"
+#include "shell/Shell.h"
 #include "tests/shell/MainWindowFixture.h"
 #include "ui/DesignStore.h"
 #include "ui/ElementPainting.h"
@@ -104,7 +105,7 @@ protected:
 // The game windows: every design of the program but those of the shell's windows (the main window, the picture-button
 // and category windows, the help windows), in name order.
 QStringList gameWindows() {
-    const QSet<QString> shell{"MainWindow", "PictureButtons", "Information"};
+    const QStringList shell = shell::engines();
     QStringList out;
     for (const auto& [design, engine] : ui::enginesOfDesigns())
         if (!shell.contains(engine)) out << design;

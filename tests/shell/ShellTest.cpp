@@ -116,6 +116,24 @@ TEST_F(Shell, AboutShowsTheSubtitleEveryTime) {
     EXPECT_TRUE(heard().empty()); // the close box is silent
 }
 
+// Each shell window's design must have the elements its engine's code names: one without is refused when read.
+TEST_F(Shell, ADesignWithoutAnElementTheShellNamesIsRefused) {
+    const struct {
+        const char* window;
+        const char* element;
+        const char* message;
+    } cases[] = {
+        {"MenuProyecto", "Label LblTituloEstab", "MenuProyecto.form:10: the engine MainWindow needs the element"},
+        {"MenuProyecto", "Menu MnuAcercade", "MenuProyecto.form:10: the engine MainWindow needs the element"},
+        {"MenuMemorice", "CommandButton CmdSalir", "MenuMemorice.form:9: the engine PictureButtons needs the element"},
+        {"Objetivo", "CommandButton CmdAceptar", "Objetivo.form:7: the engine Information needs the element"},
+        {"Acercade", "Label LblNombEstablecimiento",
+         "Acercade.form:7: the engine About needs the element LblNombEstablecimiento"},
+    };
+    for (const auto& c : cases)
+        expectRefusals(designText(c.window), {{c.element, QString::fromLatin1(c.element) + "Otro", c.message}});
+}
+
 TEST_F(Shell, FinalizarPlaysItsSoundToTheEndThenClosesEverything) {
     started();
     choose("MnuObjetivo");

@@ -29,9 +29,10 @@ BUTTONS = "MenuVentanaPpalVostremi"
 NOMBRE = "Aprender  en  Forma  Entretenida"  # the subtitle the main window adds to captions
 MAIN_TITLE = "Menú Vostremi - " + NOMBRE + " "
 SETTLE = 1.0  # seconds to wait for windows that should not appear
-# The engines of the main window, the picture-button and category windows and the help windows: every other
-# design is a game window, to be played by the player of its engine (players.PLAYERS).
-SHELL_ENGINES = {"MainWindow", "PictureButtons", "Information"}
+# The engines of the main window, the picture-button and category windows and the help windows, as shell::engines()
+# names them (design_tests holds the two equal): every other design is a game window, to be played by the player of
+# its engine (players.PLAYERS).
+SHELL_ENGINES = {"MainWindow", "PictureButtons", "Information", "About"}
 
 
 @dataclass
