@@ -336,6 +336,34 @@ void Parser::elementField(WindowDesign& w, ElementDesign& e, const QString& key,
     field->read(*this, w, e, v);
 }
 
+// "A", "A and B", "A, B and C".
+QString listed(const QStringList& names) {
+    if (names.size() < 2) return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.back();
+}
+
+// The fields of a parallel group that the design gives are as long as each other: the first that differs from the
+// first given is refused at its line.
+void checkParallel(Parser& p, const EngineBlock& block, const QStringList& group) {
+    const FieldValue* first = nullptr;
+    QString firstName;
+    for (const QString& name : group) {
+        const auto it = block.fields.find(name);
+        if (it == block.fields.end()) continue;
+        if (!first) {
+            first = &it->second;
+            firstName = name;
+        } else if (it->second.count() != first->count()) {
+            p.lineNo = it->second.line;
+            p.fail(QStringLiteral("%1 run in parallel and must be as long as each other: %2 has %3, %4 has %5")
+                       .arg(listed(group), firstName)
+                       .arg(first->count())
+                       .arg(name)
+                       .arg(it->second.count()));
+        }
+    }
+}
+
 } // namespace
 
 WindowDesign parseDesign(const QString& text, const QString& sourceName) {
@@ -439,6 +467,7 @@ WindowDesign parseDesign(const QString& text, const QString& sourceName) {
         for (const QString& element : engine.elements)
             if (!w.find(element))
                 p.fail(QStringLiteral("the engine %1 needs the element %2").arg(engine.name, element));
+        for (const QStringList& group : engine.parallel) checkParallel(p, w.engine, group);
         if (engine.check) engine.check(w);
     }
     return w;

@@ -4,6 +4,7 @@
 #include "ui/Design.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace ui {
 
@@ -12,9 +13,41 @@ std::map<QString, EngineDeclaration>& engineDeclarations() {
     static std::map<QString, EngineDeclaration> declarations;
     return declarations;
 }
+
+bool isList(FieldType type) {
+    return type == FieldType::Sounds || type == FieldType::Numbers || type == FieldType::Words ||
+           type == FieldType::Elements || type == FieldType::Places;
+}
 } // namespace
 
-void declareEngine(const EngineDeclaration& declaration) { engineDeclarations()[declaration.name] = declaration; }
+qsizetype FieldValue::count() const {
+    switch (type) {
+    case FieldType::Sounds:
+    case FieldType::Words:
+    case FieldType::Elements: return list.size();
+    case FieldType::Numbers: return qsizetype(numbers.size());
+    case FieldType::Places: return qsizetype(places.size());
+    default: return 1;
+    }
+}
+
+void declareEngine(const EngineDeclaration& declaration) {
+    for (const QStringList& group : declaration.parallel) {
+        if (group.size() < 2)
+            throw std::logic_error(QStringLiteral("the engine %1 declares a parallel group of fewer than two fields")
+                                       .arg(declaration.name)
+                                       .toStdString());
+        for (const QString& name : group) {
+            const FieldDeclaration* f = declaration.field(name);
+            if (!f || !isList(f->type))
+                throw std::logic_error(QStringLiteral("the engine %1 runs %2 in parallel, which it does not declare "
+                                                      "as a list")
+                                           .arg(declaration.name, name)
+                                           .toStdString());
+        }
+    }
+    engineDeclarations()[declaration.name] = declaration;
+}
 
 const FieldDeclaration* EngineDeclaration::field(const QString& fieldName) const {
     for (const FieldDeclaration& f : fields)

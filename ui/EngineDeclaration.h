@@ -38,10 +38,16 @@ struct FieldDeclaration {
 struct EngineDeclaration {
     QString name;
     std::vector<FieldDeclaration> fields = {};
+    // Lists that run in parallel: in each group, value k of every field belongs to the same thing (item k's partner,
+    // its highlight and its line, say). The reader refuses a design in which the fields of a group that it gives
+    // differ in length; a field it leaves out is not compared. Each field of a group is a declared list (Sounds,
+    // Numbers, Words, Elements or Places).
+    std::vector<QStringList> parallel = {};
     // The elements the engine's code names in every window it runs: a design that lacks one is refused.
     QStringList elements = {};
-    // What the field types cannot say: that the level data fits together (lists that run in parallel, the elements
-    // it implies). Runs when a design that names the engine is read, after its fields are checked, and refuses
+    // What the declaration cannot say: that the level data fits together in other ways (a partner that names its
+    // item back, a list as long as two others together, fields given together, the elements it implies). Runs when
+    // a design that names the engine is read, after its fields and their parallel lengths are checked, and refuses
     // through refuseLevel. Engines pass the routine that builds their level from the design, so that what is
     // checked is what the engine reads.
     std::function<void(const WindowDesign&)> check = {};
@@ -49,7 +55,8 @@ struct EngineDeclaration {
     const FieldDeclaration* field(const QString& name) const; // nullptr when the engine does not declare it
 };
 
-// Engines declare their fields before any design that names them is read.
+// Engines declare their fields before any design that names them is read. Throws std::logic_error for a parallel
+// group that names a field the engine does not declare as a list, or fewer than two fields.
 void declareEngine(const EngineDeclaration& declaration);
 const EngineDeclaration* engineDeclaration(const QString& name);
 
@@ -62,6 +69,9 @@ struct FieldValue {
     QStringList list;               // Words, Elements, Sounds
     std::vector<long long> numbers; // Numbers
     std::vector<std::pair<int, int>> places;
+
+    // How many values a list gives (Sounds, Numbers, Words, Elements, Places); 1 for a single value.
+    qsizetype count() const;
 };
 
 // The Engine block of a design: which engine runs the window and the level data it reads.

@@ -23,19 +23,22 @@ const QString kTick = QStringLiteral("Tick");
 
 const ui::EngineDeclaration& joiningDeclaration() {
     using ui::FieldType;
-    static const ui::EngineDeclaration declaration{QStringLiteral("Joining"),
-                                                   {
-                                                       {kItems, FieldType::Elements, true, {}},
-                                                       {kPartners, FieldType::Elements, true, {}},
-                                                       {kHighlights, FieldType::Elements, true, {}},
-                                                       {kLines, FieldType::Elements, true, {}},
-                                                       {kSpeakers, FieldType::Elements, true, {}},
-                                                       {kWords, FieldType::Sounds, true, {}},
-                                                       {kEndSound, FieldType::Sound, true, {}},
-                                                       {kTick, FieldType::Elements, false, {}},
-                                                   },
-                                                   {},
-                                                   [](const ui::WindowDesign& design) { joiningLevel(design); }};
+    static const ui::EngineDeclaration declaration{
+        .name = QStringLiteral("Joining"),
+        .fields =
+            {
+                {kItems, FieldType::Elements, true, {}},
+                {kPartners, FieldType::Elements, true, {}},
+                {kHighlights, FieldType::Elements, true, {}},
+                {kLines, FieldType::Elements, true, {}},
+                {kSpeakers, FieldType::Elements, true, {}},
+                {kWords, FieldType::Sounds, true, {}},
+                {kEndSound, FieldType::Sound, true, {}},
+                {kTick, FieldType::Elements, false, {}},
+            },
+        .parallel = {{kItems, kPartners, kHighlights, kLines}, {kSpeakers, kWords}},
+        .check = [](const ui::WindowDesign& design) { joiningLevel(design); },
+    };
     return declaration;
 }
 
@@ -47,15 +50,6 @@ JoiningLevel joiningLevel(const ui::WindowDesign& design) {
     const QStringList lines = data.list(kLines);
     const QStringList speakers = data.list(kSpeakers);
     const QStringList words = data.list(kWords);
-    for (const QString& field : {kPartners, kHighlights, kLines})
-        if (data.list(field).size() != items.size())
-            ui::refuseLevel(design,
-                            QStringLiteral("%1, %2, %3 and %4 must be as long as each other")
-                                .arg(kItems, kPartners, kHighlights, kLines),
-                            field);
-    if (words.size() != speakers.size())
-        ui::refuseLevel(design, QStringLiteral("%1 and %2 must be as long as each other").arg(kSpeakers, kWords),
-                        kWords);
     // Two items join when each is the other's partner; their pair line is one.
     const auto row = [&items](const QString& item) {
         for (int k = 0; k < items.size(); ++k)

@@ -49,7 +49,8 @@ struct JoiningLevel {
 };
 
 const ui::EngineDeclaration& joiningDeclaration();
-// Reads the level data of a design; throws ui::DesignError when its lists do not run in parallel.
+// Reads the level data of a design; throws ui::DesignError when an item is named twice or its partner does not name
+// it back on the same line. (The reader has refused lists that do not run in parallel.)
 JoiningLevel joiningLevel(const ui::WindowDesign& design);
 
 // The sounds of the pick rule and of the exit button, spelled as these windows spell them.

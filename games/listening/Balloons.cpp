@@ -32,17 +32,22 @@ int BalloonLevel::indexOf(const QString& balloon) const {
 
 const ui::EngineDeclaration& balloonDeclaration() {
     using ui::FieldType;
-    static const ui::EngineDeclaration declaration{QStringLiteral("Balloons"),
-                                                   {
-                                                       {kBalloons, FieldType::Elements, true, {}},
-                                                       {kColumns, FieldType::Numbers, true, {}},
-                                                       {kSteps, FieldType::Numbers, true, {}},
-                                                       {kColours, FieldType::Sounds, true, {}},
-                                                       {kTickOrder, FieldType::Elements, true, {}},
-                                                       {kStartTop, FieldType::Number, true, {}},
-                                                   },
-                                                   {kSoundSwitch, kClock, kWinner, kScore},
-                                                   [](const ui::WindowDesign& design) { balloonLevel(design); }};
+    static const ui::EngineDeclaration declaration{
+        .name = QStringLiteral("Balloons"),
+        .fields =
+            {
+                {kBalloons, FieldType::Elements, true, {}},
+                {kColumns, FieldType::Numbers, true, {}},
+                {kSteps, FieldType::Numbers, true, {}},
+                {kColours, FieldType::Sounds, true, {}},
+                {kTickOrder, FieldType::Elements, true, {}},
+                {kStartTop, FieldType::Number, true, {}},
+            },
+        // The balloon table: each balloon's column, step and colour.
+        .parallel = {{kBalloons, kColumns, kSteps, kColours}},
+        .elements = {kSoundSwitch, kClock, kWinner, kScore},
+        .check = [](const ui::WindowDesign& design) { balloonLevel(design); },
+    };
     return declaration;
 }
 
@@ -55,26 +60,21 @@ BalloonLevel balloonLevel(const ui::WindowDesign& design) {
     l.colours = data.list(kColours);
     l.tickOrder = data.list(kTickOrder);
     l.startTop = static_cast<int>(data.number(kStartTop));
-    const auto refuse = [&design](const QString& what, const QString& field) { ui::refuseLevel(design, what, field); };
     if (l.count() < kWinningScore)
-        refuse(QStringLiteral("%1 must name at least %2, the pops that win").arg(kBalloons).arg(kWinningScore),
-               kBalloons);
-    if (l.columns.size() != static_cast<size_t>(l.count()))
-        refuse(QStringLiteral("%1 must give each balloon its column").arg(kColumns), kColumns);
-    if (l.steps.size() != static_cast<size_t>(l.count()))
-        refuse(QStringLiteral("%1 must give each balloon its step").arg(kSteps), kSteps);
-    if (l.colours.size() != l.count())
-        refuse(QStringLiteral("%1 must give each balloon its colour").arg(kColours), kColours);
+        ui::refuseLevel(design,
+                        QStringLiteral("%1 must name at least %2, the pops that win").arg(kBalloons).arg(kWinningScore),
+                        kBalloons);
     // A balloon the tick order leaves out would never rise.
     std::vector<bool> ticked(l.balloons.size(), false);
     for (const QString& b : l.tickOrder) {
         const int i = l.indexOf(b);
         if (i < 0 || ticked[i])
-            refuse(QStringLiteral("%1 must name each balloon once: %2").arg(kTickOrder, b), kTickOrder);
+            ui::refuseLevel(design, QStringLiteral("%1 must name each balloon once: %2").arg(kTickOrder, b),
+                            kTickOrder);
         ticked[i] = true;
     }
     if (l.tickOrder.size() != l.count())
-        refuse(QStringLiteral("%1 must name each balloon once").arg(kTickOrder), kTickOrder);
+        ui::refuseLevel(design, QStringLiteral("%1 must name each balloon once").arg(kTickOrder), kTickOrder);
     return l;
 }
 

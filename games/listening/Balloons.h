@@ -34,7 +34,8 @@ struct BalloonLevel {
 };
 
 const ui::EngineDeclaration& balloonDeclaration();
-// The level data of a design; throws ui::DesignError when the table's columns differ in length.
+// The level data of a design; throws ui::DesignError for fewer balloons than the pops that win, or a tick order that
+// does not name each balloon once. (The reader has refused a table whose columns differ in length.)
 BalloonLevel balloonLevel(const ui::WindowDesign& design);
 
 // The new top of a balloon at a tick: (top - step + h) mod h, the remainder with the sign of the dividend. A

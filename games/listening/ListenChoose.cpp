@@ -29,19 +29,24 @@ const QString kDraw = QStringLiteral("CmdSonido");
 
 const ui::EngineDeclaration& choiceDeclaration() {
     using ui::FieldType;
-    static const ui::EngineDeclaration declaration{QStringLiteral("ListenChoose"),
-                                                   {
-                                                       {kSounds, FieldType::Sounds, true, {}},
-                                                       {kAccepted, FieldType::Elements, true, {}},
-                                                       {kPictures, FieldType::Elements, true, {}},
-                                                       {kRightMarks, FieldType::Elements, true, {}},
-                                                       {kWrongMarks, FieldType::Elements, true, {}},
-                                                       {kKeepNumber, FieldType::Flag, false, {}},
-                                                       {kIcons, FieldType::Elements, false, {}},
-                                                       {kNames, FieldType::Sounds, false, {}},
-                                                   },
-                                                   {kDraw},
-                                                   [](const ui::WindowDesign& design) { choiceLevel(design); }};
+    static const ui::EngineDeclaration declaration{
+        .name = QStringLiteral("ListenChoose"),
+        .fields =
+            {
+                {kSounds, FieldType::Sounds, true, {}},
+                {kAccepted, FieldType::Elements, true, {}},
+                {kPictures, FieldType::Elements, true, {}},
+                {kRightMarks, FieldType::Elements, true, {}},
+                {kWrongMarks, FieldType::Elements, true, {}},
+                {kKeepNumber, FieldType::Flag, false, {}},
+                {kIcons, FieldType::Elements, false, {}},
+                {kNames, FieldType::Sounds, false, {}},
+            },
+        // A picture per sound; a name per speaker icon.
+        .parallel = {{kSounds, kAccepted}, {kIcons, kNames}},
+        .elements = {kDraw},
+        .check = [](const ui::WindowDesign& design) { choiceLevel(design); },
+    };
     return declaration;
 }
 
@@ -72,15 +77,14 @@ ChoiceLevel choiceLevel(const ui::WindowDesign& design) {
     l.keepNumber = data.flag(kKeepNumber);
     l.icons = data.list(kIcons);
     l.names = data.list(kNames);
-    if (l.accepted.size() != l.sounds.size())
-        ui::refuseLevel(design, QStringLiteral("%1 must name a picture per sound").arg(kAccepted), kAccepted);
     for (const QString& picture : l.accepted)
         if (!l.pictures.contains(picture, Qt::CaseInsensitive))
             ui::refuseLevel(
                 design, QStringLiteral("%1 names %2, which is not one of the %3").arg(kAccepted, picture, kPictures),
                 kAccepted);
-    if (l.icons.size() != l.names.size())
-        ui::refuseLevel(design, QStringLiteral("%1 and %2 must pair up").arg(kIcons, kNames), kNames);
+    if (data.has(kIcons) != data.has(kNames))
+        ui::refuseLevel(design, QStringLiteral("%1 and %2 are given together").arg(kIcons, kNames),
+                        data.has(kIcons) ? kIcons : kNames);
     return l;
 }
 

@@ -24,18 +24,23 @@ const QString kMessage = QStringLiteral("LblMensaje");
 
 const ui::EngineDeclaration& explorerDeclaration() {
     using ui::FieldType;
-    static const ui::EngineDeclaration declaration{QStringLiteral("SoundExplorer"),
-                                                   {
-                                                       {kPictures, FieldType::Elements, true, {}},
-                                                       {kBigPictures, FieldType::Elements, true, {}},
-                                                       {kLabels, FieldType::Elements, true, {}},
-                                                       {kIcons, FieldType::Elements, true, {}},
-                                                       {kCries, FieldType::Sounds, true, {}},
-                                                       {kNames, FieldType::Sounds, true, {}},
-                                                       {kNameBeforeMessage, FieldType::Element, false, {}},
-                                                   },
-                                                   {kNamesSwitch, kMessage},
-                                                   [](const ui::WindowDesign& design) { explorerLevel(design); }};
+    static const ui::EngineDeclaration declaration{
+        .name = QStringLiteral("SoundExplorer"),
+        .fields =
+            {
+                {kPictures, FieldType::Elements, true, {}},
+                {kBigPictures, FieldType::Elements, true, {}},
+                {kLabels, FieldType::Elements, true, {}},
+                {kIcons, FieldType::Elements, true, {}},
+                {kCries, FieldType::Sounds, true, {}},
+                {kNames, FieldType::Sounds, true, {}},
+                {kNameBeforeMessage, FieldType::Element, false, {}},
+            },
+        // Every animal has a picture, a big picture, a label, an icon, a cry and a name.
+        .parallel = {{kPictures, kBigPictures, kLabels, kIcons, kCries, kNames}},
+        .elements = {kNamesSwitch, kMessage},
+        .check = [](const ui::WindowDesign& design) { explorerLevel(design); },
+    };
     return declaration;
 }
 
@@ -49,16 +54,6 @@ ExplorerLevel explorerLevel(const ui::WindowDesign& design) {
     l.cries = data.list(kCries);
     l.names = data.list(kNames);
     l.nameBeforeMessage = data.text(kNameBeforeMessage);
-    for (const QString& field : {kBigPictures, kLabels, kIcons, kCries, kNames})
-        if (data.list(field).size() != l.pictures.size())
-            ui::refuseLevel(design,
-                            QStringLiteral("every animal needs a picture, a big picture, a label, an icon, a cry and a "
-                                           "name: %1 has %2 for %3 %4")
-                                .arg(field)
-                                .arg(data.list(field).size())
-                                .arg(l.pictures.size())
-                                .arg(kPictures),
-                            field);
     if (!l.nameBeforeMessage.isEmpty() && !l.pictures.contains(l.nameBeforeMessage, Qt::CaseInsensitive))
         ui::refuseLevel(design, QStringLiteral("%1 must be one of the %2").arg(kNameBeforeMessage, kPictures),
                         kNameBeforeMessage);

@@ -36,7 +36,8 @@ struct ExplorerLevel {
 };
 
 const ui::EngineDeclaration& explorerDeclaration();
-// The level data of a design; throws ui::DesignError when its lists differ in length.
+// The level data of a design; throws ui::DesignError when NameBeforeMessage is none of the pictures. (The reader has
+// refused lists that differ in length.)
 ExplorerLevel explorerLevel(const ui::WindowDesign& design);
 
 class SoundExplorer : public ui::Form {

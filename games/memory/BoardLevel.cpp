@@ -17,23 +17,27 @@ const QString kEndCheckOnCard2 = QStringLiteral("EndCheckOnCard2");
 
 const ui::EngineDeclaration& boardDeclaration() {
     using ui::FieldType;
-    static const ui::EngineDeclaration declaration{QStringLiteral("Memory"),
-                                                   {
-                                                       {kKeys, FieldType::Words, true, {}},
-                                                       {kTurnBack, FieldType::Elements, true, {}},
-                                                       {kEndSound, FieldType::Sound, false, {}},
-                                                       {kCapitals, FieldType::Elements, false, {}},
-                                                       {kSmallLetters, FieldType::Elements, false, {}},
-                                                       {kEndCheckOnCard2, FieldType::Flag, false, {}},
-                                                   },
-                                                   {kMessage, kCounter},
-                                                   [](const ui::WindowDesign& design) { boardLevel(design); }};
+    static const ui::EngineDeclaration declaration{
+        .name = QStringLiteral("Memory"),
+        .fields =
+            {
+                {kKeys, FieldType::Words, true, {}},
+                {kTurnBack, FieldType::Elements, true, {}},
+                {kEndSound, FieldType::Sound, false, {}},
+                {kCapitals, FieldType::Elements, false, {}},
+                {kSmallLetters, FieldType::Elements, false, {}},
+                {kEndCheckOnCard2, FieldType::Flag, false, {}},
+            },
+        // Each key's letter, as a capital and as a small letter.
+        .parallel = {{kKeys, kCapitals, kSmallLetters}},
+        .elements = {kMessage, kCounter},
+        .check = [](const ui::WindowDesign& design) { boardLevel(design); },
+    };
     return declaration;
 }
 
 BoardLevel boardLevel(const ui::WindowDesign& design) {
     const ui::EngineBlock& data = design.engine;
-    const auto refuse = [&design](const QString& what, const QString& field) { ui::refuseLevel(design, what, field); };
     BoardLevel b;
     b.window = design.name;
     b.keys = data.list(kKeys);
@@ -47,25 +51,28 @@ BoardLevel boardLevel(const ui::WindowDesign& design) {
     };
     // Every card has its cover, its face and its two pair timers; a key lies on two cards only.
     for (const QString& key : b.keys)
-        if (count(b.keys, key) != 1) refuse(QStringLiteral("%1 names %2 twice").arg(kKeys, key), kKeys);
+        if (count(b.keys, key) != 1)
+            ui::refuseLevel(design, QStringLiteral("%1 names %2 twice").arg(kKeys, key), kKeys);
     for (int c = 1; c <= b.cardCount(); ++c)
         for (const QString& element : {b.cover(c), b.face(c), b.matchTimer(c), b.mismatchTimer(c)})
             if (!design.find(element))
-                refuse(QStringLiteral("card %1 (%2) needs the element %3").arg(c).arg(b.key(c), element), kKeys);
+                ui::refuseLevel(
+                    design, QStringLiteral("card %1 (%2) needs the element %3").arg(c).arg(b.key(c), element), kKeys);
     // The turn-back looks at every face, once: a face it missed would stay up after a mismatch.
     for (int c = 1; c <= b.cardCount(); ++c)
         if (count(b.turnBack, b.face(c)) != 1)
-            refuse(QStringLiteral("%1 must name %2 once").arg(kTurnBack, b.face(c)), kTurnBack);
+            ui::refuseLevel(design, QStringLiteral("%1 must name %2 once").arg(kTurnBack, b.face(c)), kTurnBack);
     if (b.turnBack.size() != b.cardCount())
-        refuse(QStringLiteral("%1 names only the faces of the cards").arg(kTurnBack), kTurnBack);
+        ui::refuseLevel(design, QStringLiteral("%1 names only the faces of the cards").arg(kTurnBack), kTurnBack);
     const QStringList capitals = data.list(kCapitals);
     const QStringList small = data.list(kSmallLetters);
-    if (!capitals.isEmpty() || !small.isEmpty()) {
-        for (const QString& field : {kCapitals, kSmallLetters})
-            if (data.list(field).size() != b.keys.size())
-                refuse(QStringLiteral("%1 must give each key its letter").arg(field), field);
+    if (data.has(kCapitals) != data.has(kSmallLetters))
+        ui::refuseLevel(design, QStringLiteral("%1 and %2 are given together").arg(kCapitals, kSmallLetters),
+                        data.has(kCapitals) ? kCapitals : kSmallLetters);
+    if (data.has(kCapitals)) {
         if (!b.letterCaseButton)
-            refuse(QStringLiteral("the letters need the letter-case switch %1").arg(kLetterCase), kCapitals);
+            ui::refuseLevel(design, QStringLiteral("the letters need the letter-case switch %1").arg(kLetterCase),
+                            kCapitals);
         for (int k = 0; k < b.keys.size(); ++k) b.letters.push_back({b.keys[k], capitals[k], small[k]});
     }
     b.endCheckOnCard2 = data.flag(kEndCheckOnCard2);

@@ -23,22 +23,26 @@ const QString kEndSound = QStringLiteral("EndSound");
 const ui::EngineDeclaration& patternDeclaration() {
     using ui::FieldType;
     static const ui::EngineDeclaration declaration{
-        QStringLiteral("Pattern"),
-        {
-            {kTheme,
-             FieldType::Word,
-             true,
-             {QStringLiteral("Figuras"), QStringLiteral("Frutas"), QStringLiteral("Numeros")}},
-            {kLevel, FieldType::Number, true, {}},
-            {kAnswers[0], FieldType::Elements, true, {}},
-            {kAnswers[1], FieldType::Elements, true, {}},
-            {kMoved, FieldType::Elements, true, {}},
-            {kSeries2, FieldType::Places, true, {}},
-            {kExtraCell, FieldType::Element, false, {}},
-            {kEndSound, FieldType::Sound, true, {}},
-        },
-        kOptions + kModelCells + kGaps + kFirstStrokes + kSecondStrokes + QStringList{kSeriesSwitch},
-        [](const ui::WindowDesign& design) { patternLevel(design); }};
+        .name = QStringLiteral("Pattern"),
+        .fields =
+            {
+                {kTheme,
+                 FieldType::Word,
+                 true,
+                 {QStringLiteral("Figuras"), QStringLiteral("Frutas"), QStringLiteral("Numeros")}},
+                {kLevel, FieldType::Number, true, {}},
+                {kAnswers[0], FieldType::Elements, true, {}},
+                {kAnswers[1], FieldType::Elements, true, {}},
+                {kMoved, FieldType::Elements, true, {}},
+                {kSeries2, FieldType::Places, true, {}},
+                {kExtraCell, FieldType::Element, false, {}},
+                {kEndSound, FieldType::Sound, true, {}},
+            },
+        // Each moved element's place in the second series.
+        .parallel = {{kMoved, kSeries2}},
+        .elements = kOptions + kModelCells + kGaps + kFirstStrokes + kSecondStrokes + QStringList{kSeriesSwitch},
+        .check = [](const ui::WindowDesign& design) { patternLevel(design); },
+    };
     return declaration;
 }
 
@@ -66,9 +70,6 @@ PatternLevel patternLevel(const ui::WindowDesign& design) {
                 ui::refuseLevel(design, QStringLiteral("%1 names %2, which is not an option").arg(field, answer),
                                 field);
     }
-    if (l.places[1].size() != l.places[0].size())
-        ui::refuseLevel(design, QStringLiteral("%1 must give each element of %2 its place").arg(kSeries2, kMoved),
-                        kSeries2);
     return l;
 }
 

@@ -28,20 +28,23 @@ const QString kShuffle = QStringLiteral("CmdRevolver");
 const ui::EngineDeclaration& puzzleDeclaration() {
     using ui::FieldType;
     static const ui::EngineDeclaration declaration{
-        QStringLiteral("Puzzle"),
-        {
-            {kPieces, FieldType::Elements, true, {}},
-            {kSlots, FieldType::Elements, true, {}},
-            {kGuide, FieldType::Element, false, {}},
-            {kGuideClickHides, FieldType::Flag, false, {}},
-            {kReturnHome, FieldType::Flag, false, {}},
-            {kHome, FieldType::Places, false, {}},
-            {kRevolver, FieldType::Places, false, {}},
-            {kEndSound, FieldType::Sound, true, {}},
-            {kCheck, FieldType::Word, false, {kAfterEveryDrop, kAfterRightDrop}},
-        },
-        {},
-        [](const ui::WindowDesign& design) { puzzleLevel(design); }};
+        .name = QStringLiteral("Puzzle"),
+        .fields =
+            {
+                {kPieces, FieldType::Elements, true, {}},
+                {kSlots, FieldType::Elements, true, {}},
+                {kGuide, FieldType::Element, false, {}},
+                {kGuideClickHides, FieldType::Flag, false, {}},
+                {kReturnHome, FieldType::Flag, false, {}},
+                {kHome, FieldType::Places, false, {}},
+                {kRevolver, FieldType::Places, false, {}},
+                {kEndSound, FieldType::Sound, true, {}},
+                {kCheck, FieldType::Word, false, {kAfterEveryDrop, kAfterRightDrop}},
+            },
+        // Each piece: its slot, its home and where "Revolver" puts it.
+        .parallel = {{kPieces, kSlots, kHome, kRevolver}},
+        .check = [](const ui::WindowDesign& design) { puzzleLevel(design); },
+    };
     return declaration;
 }
 
@@ -52,34 +55,28 @@ PuzzleLevel puzzleLevel(const ui::WindowDesign& design) {
         for (const auto& [left, top] : pairs) out.push_back({left, top});
         return out;
     };
-    const auto refuse = [&design](const QString& what, const QString& field) { ui::refuseLevel(design, what, field); };
     PuzzleLevel l;
     l.window = design.name;
     l.pieces = data.list(kPieces);
     l.targets = data.list(kSlots);
-    if (l.targets.size() != l.pieces.size())
-        refuse(QStringLiteral("%1 must give each piece its slot").arg(kSlots), kSlots);
     l.guide = data.text(kGuide);
     l.guideClickHides = data.flag(kGuideClickHides);
     if (l.guide.isEmpty() && data.has(kGuideClickHides))
-        refuse(QStringLiteral("%1 needs a %2").arg(kGuideClickHides, kGuide), kGuideClickHides);
+        ui::refuseLevel(design, QStringLiteral("%1 needs a %2").arg(kGuideClickHides, kGuide), kGuideClickHides);
     if (!l.guide.isEmpty() && !design.find(kHideGuide))
-        refuse(QStringLiteral("a guide needs its button %1").arg(kHideGuide), kGuide);
+        ui::refuseLevel(design, QStringLiteral("a guide needs its button %1").arg(kHideGuide), kGuide);
     const bool returnHome = data.flag(kReturnHome);
     if (data.has(kHome)) {
-        if (!returnHome) refuse(QStringLiteral("%1 is read only with %2 = True").arg(kHome, kReturnHome), kHome);
+        if (!returnHome)
+            ui::refuseLevel(design, QStringLiteral("%1 is read only with %2 = True").arg(kHome, kReturnHome), kHome);
         l.home = places(data.places(kHome));
-        if (l.home.size() != static_cast<size_t>(l.pieces.size()))
-            refuse(QStringLiteral("%1 must give each piece its place").arg(kHome), kHome);
     } else if (returnHome) {
         for (const QString& piece : l.pieces) l.home.push_back({design.find(piece)->left, design.find(piece)->top});
     }
     l.revolver = places(data.places(kRevolver));
     if (data.has(kRevolver)) {
-        if (l.revolver.size() != static_cast<size_t>(l.pieces.size()))
-            refuse(QStringLiteral("%1 must give each piece a place").arg(kRevolver), kRevolver);
         if (!design.find(kShuffle))
-            refuse(QStringLiteral("%1 needs its button %2").arg(kRevolver, kShuffle), kRevolver);
+            ui::refuseLevel(design, QStringLiteral("%1 needs its button %2").arg(kRevolver, kShuffle), kRevolver);
     }
     l.endSound = data.text(kEndSound);
     l.check = data.text(kCheck) == kAfterRightDrop ? EndCheck::AfterRightDrop : EndCheck::AfterEveryDrop;

@@ -24,16 +24,19 @@ const QString kFound = QStringLiteral("Gups.wav");
 
 const ui::EngineDeclaration& differenceDeclaration() {
     using ui::FieldType;
-    static const ui::EngineDeclaration declaration{QStringLiteral("Differences"),
-                                                   {
-                                                       {kHotSpots, FieldType::Elements, true, {}},
-                                                       {kRightPicture, FieldType::Element, true, {}},
-                                                       {kFrames, FieldType::Elements, true, {}},
-                                                       {kKeepRightPicture, FieldType::Flag, false, {}},
-                                                       {kEndSound, FieldType::Sound, true, {}},
-                                                   },
-                                                   QStringList{kCounter, kTimer} + kUnusedLines,
-                                                   [](const ui::WindowDesign& design) { differenceLevel(design); }};
+    static const ui::EngineDeclaration declaration{
+        .name = QStringLiteral("Differences"),
+        .fields =
+            {
+                {kHotSpots, FieldType::Elements, true, {}},
+                {kRightPicture, FieldType::Element, true, {}},
+                {kFrames, FieldType::Elements, true, {}},
+                {kKeepRightPicture, FieldType::Flag, false, {}},
+                {kEndSound, FieldType::Sound, true, {}},
+            },
+        .elements = QStringList{kCounter, kTimer} + kUnusedLines,
+        .check = [](const ui::WindowDesign& design) { differenceLevel(design); },
+    };
     return declaration;
 }
 
@@ -46,21 +49,25 @@ DifferenceLevel differenceLevel(const ui::WindowDesign& design) {
     l.frames = data.list(kFrames);
     l.keepRightPicture = data.flag(kKeepRightPicture);
     l.endSound = data.text(kEndSound);
-    const auto refuse = [&design](const QString& what, const QString& field) { ui::refuseLevel(design, what, field); };
     if (l.hotSpots.size() != DifferenceWindow::kDifferences)
-        refuse(QStringLiteral("%1 must name the %2 differences").arg(kHotSpots).arg(DifferenceWindow::kDifferences),
-               kHotSpots);
+        ui::refuseLevel(
+            design,
+            QStringLiteral("%1 must name the %2 differences").arg(kHotSpots).arg(DifferenceWindow::kDifferences),
+            kHotSpots);
     for (const QString& spot : l.hotSpots) {
         const QString first = DifferenceLevel::firstMark(spot), second = DifferenceLevel::secondMark(spot);
         if (!design.find(first) || !design.find(second))
-            refuse(QStringLiteral("the hot spot %1 needs its marks %2 and %3").arg(spot, first, second), kHotSpots);
+            ui::refuseLevel(design,
+                            QStringLiteral("the hot spot %1 needs its marks %2 and %3").arg(spot, first, second),
+                            kHotSpots);
         if (spot.compare(l.rightPicture, Qt::CaseInsensitive) == 0)
-            refuse(QStringLiteral("the right picture cannot be a hot spot"), kRightPicture);
+            ui::refuseLevel(design, QStringLiteral("the right picture cannot be a hot spot"), kRightPicture);
     }
     // The reset shows the hot spots and the right picture, then hides the frames.
     for (const QString& frame : l.frames)
         if (l.hotSpots.contains(frame, Qt::CaseInsensitive) || frame.compare(l.rightPicture, Qt::CaseInsensitive) == 0)
-            refuse(QStringLiteral("a frame cannot be a hot spot or the right picture: %1").arg(frame), kFrames);
+            ui::refuseLevel(design, QStringLiteral("a frame cannot be a hot spot or the right picture: %1").arg(frame),
+                            kFrames);
     return l;
 }
 

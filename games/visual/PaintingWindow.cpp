@@ -44,80 +44,85 @@ constexpr ui::OleColor kPlainColours = 0x00FFFFFF; // &H00BBGGRR; above it lie t
 
 const ui::EngineDeclaration& paintingDeclaration() {
     using ui::FieldType;
-    static const ui::EngineDeclaration declaration{QStringLiteral("Painting"),
-                                                   {
-                                                       {kParts, FieldType::Elements, true, {}},
-                                                       {kProperties, FieldType::Words, true, {}},
-                                                       {kClickAreas, FieldType::Elements, true, {}},
-                                                       {kPaintedTogether, FieldType::Elements, false, {}},
-                                                       {kShownOnTimer1, FieldType::Elements, false, {}},
-                                                       {kShownOnTimer2, FieldType::Elements, false, {}},
-                                                       {kFlashing, FieldType::Elements, false, {}},
-                                                       {kFlashColour1, FieldType::Number, false, {}},
-                                                       {kFlashColour2, FieldType::Number, false, {}},
-                                                       {kOptions, FieldType::Elements, true, {}},
-                                                       {kColours, FieldType::Numbers, true, {}},
-                                                       {kIcons, FieldType::Elements, true, {}},
-                                                       {kNames, FieldType::Sounds, true, {}},
-                                                   },
-                                                   {kNamesSwitch, kTimer1, kTimer2},
-                                                   [](const ui::WindowDesign& design) { paintingLevel(design); }};
+    static const ui::EngineDeclaration declaration{
+        .name = QStringLiteral("Painting"),
+        .fields =
+            {
+                {kParts, FieldType::Elements, true, {}},
+                {kProperties, FieldType::Words, true, {}},
+                {kClickAreas, FieldType::Elements, true, {}},
+                {kPaintedTogether, FieldType::Elements, false, {}},
+                {kShownOnTimer1, FieldType::Elements, false, {}},
+                {kShownOnTimer2, FieldType::Elements, false, {}},
+                {kFlashing, FieldType::Elements, false, {}},
+                {kFlashColour1, FieldType::Number, false, {}},
+                {kFlashColour2, FieldType::Number, false, {}},
+                {kOptions, FieldType::Elements, true, {}},
+                {kColours, FieldType::Numbers, true, {}},
+                {kIcons, FieldType::Elements, true, {}},
+                {kNames, FieldType::Sounds, true, {}},
+            },
+        // Each part: its property and its click area. Each option of the palette: its colour, its loudspeaker and
+        // the word it speaks.
+        .parallel = {{kParts, kProperties, kClickAreas}, {kOptions, kColours, kIcons, kNames}},
+        .elements = {kNamesSwitch, kTimer1, kTimer2},
+        .check = [](const ui::WindowDesign& design) { paintingLevel(design); },
+    };
     return declaration;
 }
 
 PaintingLevel paintingLevel(const ui::WindowDesign& design) {
     const ui::EngineBlock& data = design.engine;
-    const auto refuse = [&design](const QString& what, const QString& field) { ui::refuseLevel(design, what, field); };
     PaintingLevel l;
     l.window = design.name;
     const QStringList parts = data.list(kParts);
     const QStringList properties = data.list(kProperties);
     const QStringList clickAreas = data.list(kClickAreas);
     const QStringList together = data.list(kPaintedTogether);
-    for (const QString& field : {kProperties, kClickAreas})
-        if (data.list(field).size() != parts.size())
-            refuse(QStringLiteral("%1, %2 and %3 differ in length").arg(kParts, kProperties, kClickAreas), field);
-    if (together.size() % 2 != 0) refuse(QStringLiteral("%1 lists pairs").arg(kPaintedTogether), kPaintedTogether);
+    if (together.size() % 2 != 0)
+        ui::refuseLevel(design, QStringLiteral("%1 lists pairs").arg(kPaintedTogether), kPaintedTogether);
     for (int k = 0; k < together.size(); k += 2)
         if (!parts.contains(together[k], Qt::CaseInsensitive))
-            refuse(QStringLiteral("%1 pairs a part with an element: %2 is no part").arg(kPaintedTogether, together[k]),
-                   kPaintedTogether);
+            ui::refuseLevel(
+                design,
+                QStringLiteral("%1 pairs a part with an element: %2 is no part").arg(kPaintedTogether, together[k]),
+                kPaintedTogether);
     // The flashing elements take the two colours in turn; the one goes with the other.
     const bool flashing = data.has(kFlashing);
     for (const QString& field : {kFlashColour1, kFlashColour2})
         if (data.has(field) != flashing)
-            refuse(QStringLiteral("%1, %2 and %3 are given together").arg(kFlashing, kFlashColour1, kFlashColour2),
-                   flashing ? kFlashing : field);
+            ui::refuseLevel(
+                design, QStringLiteral("%1, %2 and %3 are given together").arg(kFlashing, kFlashColour1, kFlashColour2),
+                flashing ? kFlashing : field);
     for (int i = 0; i < parts.size(); ++i) {
         PaintingPart p;
         p.element = parts[i];
         const auto property = std::find_if(std::begin(kPaintProperties), std::end(kPaintProperties),
                                            [&](const auto& word) { return word.first == properties[i]; });
         if (property == std::end(kPaintProperties))
-            refuse(QStringLiteral("a part is painted through %1, %2 or %3: %4")
-                       .arg(kPaintProperties[0].first, kPaintProperties[1].first, kPaintProperties[2].first,
-                            properties[i]),
-                   kProperties);
+            ui::refuseLevel(design,
+                            QStringLiteral("a part is painted through %1, %2 or %3: %4")
+                                .arg(kPaintProperties[0].first, kPaintProperties[1].first, kPaintProperties[2].first,
+                                     properties[i]),
+                            kProperties);
         p.property = property->second;
         p.clickArea = clickAreas[i];
         for (int k = 0; k < together.size(); k += 2)
             if (together[k].compare(p.element, Qt::CaseInsensitive) == 0) p.companion = together[k + 1];
         l.parts.push_back(p);
     }
-    // The palette: lists that run in parallel, of plain colours, which no unpainted colour equals.
+    // The palette, of plain colours, which no unpainted colour equals.
     const QStringList options = data.list(kOptions);
     const std::vector<long long> colours = data.numbers(kColours);
     const QStringList icons = data.list(kIcons);
     const QStringList names = data.list(kNames);
-    const QString differ = QStringLiteral("%1, %2, %3 and %4 differ in length").arg(kOptions, kColours, kIcons, kNames);
-    if (qsizetype(colours.size()) != options.size()) refuse(differ, kColours);
-    if (icons.size() != options.size()) refuse(differ, kIcons);
-    if (names.size() != options.size()) refuse(differ, kNames);
     for (qsizetype k = 0; k < options.size(); ++k) {
         if (colours[k] < 0 || colours[k] > kPlainColours)
-            refuse(QStringLiteral("%1 holds plain colours, &H00BBGGRR: %2")
-                       .arg(kColours, QStringLiteral("&H%1").arg(colours[k], 8, 16, QLatin1Char('0')).toUpper()),
-                   kColours);
+            ui::refuseLevel(
+                design,
+                QStringLiteral("%1 holds plain colours, &H00BBGGRR: %2")
+                    .arg(kColours, QStringLiteral("&H%1").arg(colours[k], 8, 16, QLatin1Char('0')).toUpper()),
+                kColours);
         l.palette.push_back({options[k], icons[k], static_cast<ui::OleColor>(colours[k]), names[k]});
     }
     l.shownOnTimer1 = data.list(kShownOnTimer1);

@@ -27,25 +27,30 @@ constexpr int kBoxNumbers = 4; // Left, Top, Width, Height
 
 const ui::EngineDeclaration& shapesDeclaration() {
     using ui::FieldType;
-    static const ui::EngineDeclaration declaration{QStringLiteral("Shapes"),
-                                                   {
-                                                       {kKindOptions, FieldType::Elements, true, {}},
-                                                       {kKinds, FieldType::Numbers, true, {}},
-                                                       {kColourOptions, FieldType::Elements, true, {}},
-                                                       {kColours, FieldType::Numbers, true, {}},
-                                                       {kBoxOptions, FieldType::Elements, true, {}},
-                                                       {kBoxes, FieldType::Numbers, true, {}},
-                                                       {kIcons, FieldType::Elements, true, {}},
-                                                       {kNames, FieldType::Sounds, true, {}},
-                                                   },
-                                                   {kFigure, kNamesSwitch},
-                                                   [](const ui::WindowDesign& design) { shapesLevel(design); }};
+    static const ui::EngineDeclaration declaration{
+        .name = QStringLiteral("Shapes"),
+        .fields =
+            {
+                {kKindOptions, FieldType::Elements, true, {}},
+                {kKinds, FieldType::Numbers, true, {}},
+                {kColourOptions, FieldType::Elements, true, {}},
+                {kColours, FieldType::Numbers, true, {}},
+                {kBoxOptions, FieldType::Elements, true, {}},
+                {kBoxes, FieldType::Numbers, true, {}},
+                {kIcons, FieldType::Elements, true, {}},
+                {kNames, FieldType::Sounds, true, {}},
+            },
+        // Each kind option its kind, each colour option its colour; each loudspeaker its word. (A box option has
+        // four numbers of Boxes, and the loudspeakers follow every option in turn: the level routine checks both.)
+        .parallel = {{kKindOptions, kKinds}, {kColourOptions, kColours}, {kIcons, kNames}},
+        .elements = {kFigure, kNamesSwitch},
+        .check = [](const ui::WindowDesign& design) { shapesLevel(design); },
+    };
     return declaration;
 }
 
 ShapesLevel shapesLevel(const ui::WindowDesign& design) {
     const ui::EngineBlock& data = design.engine;
-    const auto refuse = [&design](const QString& what, const QString& field) { ui::refuseLevel(design, what, field); };
     ShapesLevel l;
     l.window = design.name;
     // Each feature: its options, and the numbers that give each of them its value.
@@ -57,20 +62,21 @@ ShapesLevel shapesLevel(const ui::WindowDesign& design) {
     } features[] = {{FigureOption::Kind, kKindOptions, kKinds, 1},
                     {FigureOption::Colour, kColourOptions, kColours, 1},
                     {FigureOption::Box, kBoxOptions, kBoxes, kBoxNumbers}};
+    // A kind or a colour option has one number of its list (the reader holds the two lists in parallel); a box option
+    // has four in a row: Left, Top, Width, Height.
+    if (qsizetype(data.numbers(kBoxes).size()) != kBoxNumbers * data.list(kBoxOptions).size())
+        ui::refuseLevel(
+            design, QStringLiteral("%1 must give each of %2 its %3 numbers").arg(kBoxes, kBoxOptions).arg(kBoxNumbers),
+            kBoxes);
     for (const auto& f : features) {
         const QStringList options = data.list(f.options);
         const std::vector<long long> values = data.numbers(f.values);
-        if (qsizetype(values.size()) != f.numbersEach * options.size())
-            refuse(f.numbersEach == 1 ? QStringLiteral("%1 must give each of %2 its value").arg(f.values, f.options)
-                                      : QStringLiteral("%1 must give each of %2 its %3 numbers")
-                                            .arg(f.values, f.options)
-                                            .arg(f.numbersEach),
-                   f.values);
         for (qsizetype k = 0; k < options.size(); ++k) {
             for (const FigureOption& o : l.options)
                 if (o.option.compare(options[k], Qt::CaseInsensitive) == 0)
-                    refuse(QStringLiteral("an option changes one feature: %1 is named twice").arg(options[k]),
-                           f.options);
+                    ui::refuseLevel(design,
+                                    QStringLiteral("an option changes one feature: %1 is named twice").arg(options[k]),
+                                    f.options);
             FigureOption o;
             o.option = options[k];
             o.feature = f.feature;
@@ -89,10 +95,10 @@ ShapesLevel shapesLevel(const ui::WindowDesign& design) {
     // The loudspeakers and their words, one per option.
     const QStringList icons = data.list(kIcons);
     const QStringList names = data.list(kNames);
-    for (const QString& field : {kIcons, kNames})
-        if (data.list(field).size() != qsizetype(l.options.size()))
-            refuse(QStringLiteral("%1 and %2 must give each option its loudspeaker and its word").arg(kIcons, kNames),
-                   field);
+    if (icons.size() != qsizetype(l.options.size()))
+        ui::refuseLevel(
+            design, QStringLiteral("%1 and %2 must give each option its loudspeaker and its word").arg(kIcons, kNames),
+            kIcons);
     for (size_t k = 0; k < l.options.size(); ++k) {
         l.options[k].image = icons[qsizetype(k)];
         l.options[k].word = names[qsizetype(k)];

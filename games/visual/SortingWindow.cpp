@@ -28,19 +28,23 @@ const QString kBackSpeaker = QStringLiteral("ImgAtras");
 const ui::EngineDeclaration& sortingDeclaration() {
     using ui::FieldType;
     static const ui::EngineDeclaration declaration{
-        QStringLiteral("Sorting"),
-        {
-            {kBackPieces, FieldType::Elements, true, {}},
-            {kBackSlots, FieldType::Elements, true, {}},
-            {kFrontPieces, FieldType::Elements, true, {}},
-            {kFrontSlots, FieldType::Elements, true, {}},
-            {kShortStrokes, FieldType::Elements, true, {}},
-            {kLongStrokes, FieldType::Elements, true, {}},
-            {kEndSound, FieldType::Sound, true, {}},
-            {kCheck, FieldType::Word, true, {kBeforeRightSound, kAfterRightSound}},
-        },
-        {kFrontSpeaker, kBackSpeaker},
-        [](const ui::WindowDesign& design) { sortingLevel(design); }};
+        .name = QStringLiteral("Sorting"),
+        .fields =
+            {
+                {kBackPieces, FieldType::Elements, true, {}},
+                {kBackSlots, FieldType::Elements, true, {}},
+                {kFrontPieces, FieldType::Elements, true, {}},
+                {kFrontSlots, FieldType::Elements, true, {}},
+                {kShortStrokes, FieldType::Elements, true, {}},
+                {kLongStrokes, FieldType::Elements, true, {}},
+                {kEndSound, FieldType::Sound, true, {}},
+                {kCheck, FieldType::Word, true, {kBeforeRightSound, kAfterRightSound}},
+            },
+        // Slot k's tick: its short stroke and its long one.
+        .parallel = {{kShortStrokes, kLongStrokes}},
+        .elements = {kFrontSpeaker, kBackSpeaker},
+        .check = [](const ui::WindowDesign& design) { sortingLevel(design); },
+    };
     return declaration;
 }
 
@@ -56,13 +60,12 @@ SortingLevel sortingLevel(const ui::WindowDesign& design) {
     l.longStrokes = data.list(kLongStrokes);
     l.endSound = data.text(kEndSound);
     l.check = data.text(kCheck) == kBeforeRightSound ? SortingCheck::BeforeRightSound : SortingCheck::AfterRightSound;
-    // Slot k shows stroke k of each list.
+    // Slot k shows stroke k of each list: the back slots, then the front ones.
     const qsizetype slotCount = l.targets().size();
-    for (const QString& field : {kShortStrokes, kLongStrokes})
-        if (data.list(field).size() != slotCount)
-            ui::refuseLevel(design,
-                            QStringLiteral("%1 must give one stroke to each of the %2 slots").arg(field).arg(slotCount),
-                            field);
+    if (l.shortStrokes.size() != slotCount)
+        ui::refuseLevel(
+            design, QStringLiteral("%1 must give one stroke to each of the %2 slots").arg(kShortStrokes).arg(slotCount),
+            kShortStrokes);
     return l;
 }
 

@@ -259,8 +259,11 @@ TEST_F(JoiningData, TheReaderRefusesLevelsThatDoNotFitTogether) {
         good,
         {
             {"Shape1, Shape2, Shape3, Shape4", "Shape1, Shape2, Shape3",
-             "Prueba.form:6: Items, Partners, Highlights and Lines must be as long as each other"},
-            {"\"A.wav\"", "\"A.wav\", \"B.wav\"", "Prueba.form:9: Speakers and Words must be as long as each other"},
+             "Prueba.form:6: Items, Partners, Highlights and Lines run in parallel and must be as long as each other: "
+             "Items has 4, Highlights has 3"},
+            {"\"A.wav\"", "\"A.wav\", \"B.wav\"",
+             "Prueba.form:9: Speakers and Words run in parallel and must be as long as each other: Speakers has 1, "
+             "Words has 2"},
             {"Items      = LblA, LblB, ImgA, ImgB", "Items = LblA, LblB, ImgA, LblA",
              "Prueba.form:4: Items names LblA twice"},
             {"ImgA, ImgB, LblA, LblB", "ImgA, ImgB, LblB, LblB",

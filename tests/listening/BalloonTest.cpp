@@ -186,13 +186,22 @@ TEST_F(Balloons, TheReaderRefusesLevelsThatDoNotFitTogether) {
                        "CommandButton CmdSonidoColores\nTimer Timer1\nLabel LblGanador\nLabel LblResultado\n")
             .arg(balloons.join(", "), columns.join(", "), steps.join(", "), colours.join(", "));
     for (const QString& b : balloons) good += QStringLiteral("Image %1\n").arg(b);
+    // The balloon table, and the same without its first balloon.
+    const auto table = [](const QStringList& b, const QStringList& c, const QStringList& s, const QStringList& k) {
+        return QStringLiteral("    Balloons  = %1\n    Columns   = %2\n    Steps     = %3\n    Colours   = %4\n")
+            .arg(b.join(", "), c.join(", "), s.join(", "), k.join(", "));
+    };
+    const QString nine = table(balloons.mid(1), columns.mid(1), steps.mid(1), colours.mid(1));
+    const QString parallel = QStringLiteral(
+        "Balloons, Columns, Steps and Colours run in parallel and must be as long as each other: Balloons has 10, ");
     testing_support::expectRefusals(
         good,
         {
-            {"Balloons  = G1, ", "Balloons  = ", "Prueba.form:4: Balloons must name at least 10, the pops that win"},
-            {"Columns   = 70, ", "Columns   = ", "Prueba.form:5: Columns must give each balloon its column"},
-            {"Steps     = 11, ", "Steps     = 11, 11, ", "Prueba.form:6: Steps must give each balloon its step"},
-            {"\"C1.wav\", ", "", "Prueba.form:7: Colours must give each balloon its colour"},
+            {table(balloons, columns, steps, colours), nine,
+             "Prueba.form:4: Balloons must name at least 10, the pops that win"},
+            {"Columns   = 70, ", "Columns   = ", "Prueba.form:5: " + parallel + "Columns has 9"},
+            {"Steps     = 11, ", "Steps     = 11, 11, ", "Prueba.form:6: " + parallel + "Steps has 11"},
+            {"\"C1.wav\", ", "", "Prueba.form:7: " + parallel + "Colours has 9"},
             {"TickOrder = G1, G2,", "TickOrder = G1, G1,", "Prueba.form:8: TickOrder must name each balloon once: G1"},
             {"TickOrder = G1, ", "TickOrder = ", "Prueba.form:8: TickOrder must name each balloon once"},
             {"Timer Timer1", "Timer Reloj", "Prueba.form:3: the engine Balloons needs the element Timer1"},

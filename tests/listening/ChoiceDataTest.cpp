@@ -226,10 +226,13 @@ TEST_F(ChoiceData, TheReaderRefusesLevelsThatCannotBePlayed) {
                   {"Accepted   = ImgA, ImgB, ImgA", "Accepted = ImgA, ImgB, L3",
                    "Prueba.form:5: Accepted names L3, which is not one of the Pictures"},
                   {"Accepted   = ImgA, ImgB, ImgA", "Accepted = ImgA, ImgB",
-                   "Prueba.form:5: Accepted must name a picture per sound"},
+                   "Prueba.form:5: Sounds and Accepted run in parallel and must be as long as each other: Sounds has "
+                   "3, Accepted has 2"},
                   {"\"B.wav\"", "\"x/B.wav\"", "Prueba.form:4: a sound is the bare name of a WAV file"},
                   {"\"B.wav\"", "B.wav", "Prueba.form:4: expected a quoted text"},
-                  {"\"PA.wav\"", "\"PA.wav\", \"PB.wav\"", "Prueba.form:10: Icons and Names must pair up"},
+                  {"\"PA.wav\"", "\"PA.wav\", \"PB.wav\"",
+                   "Prueba.form:10: Icons and Names run in parallel and must be as long as each other"},
+                  {"    Names      = \"PA.wav\"\n", "", "Prueba.form:9: Icons and Names are given together"},
                   {"CommandButton CmdSonido", "CommandButton CmdOtro",
                    "Prueba.form:3: the engine ListenChoose needs the element CmdSonido"},
               });

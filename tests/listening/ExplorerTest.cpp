@@ -199,11 +199,12 @@ TEST_F(Explorer, TheReaderRefusesLevelsThatDoNotFitTogether) {
     testing_support::expectRefusals(
         good, {
                   {"Labels      = LblLeon, LblGato", "Labels = LblLeon",
-                   "Prueba.form:6: every animal needs a picture, a big picture, a label, an icon, a cry and a name: "
-                   "Labels has 1 for 2 Pictures"},
-                  {"\"Gato.wav\"", "\"Gato.wav\", \"Gato.wav\"", "Prueba.form:8: every animal needs"},
+                   "Prueba.form:6: Pictures, BigPictures, Labels, Icons, Cries and Names run in parallel and must be "
+                   "as long as each other: Pictures has 2, Labels has 1"},
+                  {"\"Gato.wav\"", "\"Gato.wav\", \"Gato.wav\"", "Prueba.form:8: Pictures, BigPictures, Labels"},
                   {"Pictures    = ImgLeon, ImgGato", "Pictures = ImgLeon, ImgGato, ImgPGato",
-                   "Prueba.form:5: every animal needs"},
+                   "Prueba.form:5: Pictures, BigPictures, Labels, Icons, Cries and Names run in parallel and must be "
+                   "as long as each other: Pictures has 3, BigPictures has 2"},
                   {"NameBeforeMessage = ImgGato", "NameBeforeMessage = ImgPGato",
                    "Prueba.form:10: NameBeforeMessage must be one of the Pictures"},
                   {"Label LblMensaje", "Label LblMje",

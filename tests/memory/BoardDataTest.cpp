@@ -465,7 +465,7 @@ TEST_F(BoardData, TheReaderRefusesBoardsThatDoNotFitTogether) {
     testing_support::expectRefusals(
         good,
         {
-            {"Keys         = A, E", "Keys = A, E, a", "Prueba.form:4: Keys names A twice"},
+            {"Keys         = A, E", "Keys = A, a", "Prueba.form:4: Keys names A twice"},
             {"Timer Timer8", "Timer Timer9", "Prueba.form:4: card 4 (E) needs the element Timer8"},
             {"PictureBox PicTapaE1", "PictureBox PicTapaI1", "Prueba.form:4: card 3 (E) needs the element PicTapaE1"},
             {"ImgE1, ImgE2, ImgA1, ImgA2", "ImgE1, ImgE2, ImgA2, ImgA2",
@@ -473,8 +473,10 @@ TEST_F(BoardData, TheReaderRefusesBoardsThatDoNotFitTogether) {
             {"ImgE1, ImgE2, ImgA1, ImgA2", "ImgE1, ImgE2, ImgA1, ImgA2, ImgAMay",
              "Prueba.form:5: TurnBack names only the faces of the cards"},
             {"SmallLetters = ImgAMin, ImgEMin", "SmallLetters = ImgAMin",
-             "Prueba.form:7: SmallLetters must give each key its letter"},
-            {"    SmallLetters = ImgAMin, ImgEMin\n", "", "Prueba.form:3: SmallLetters must give each key its letter"},
+             "Prueba.form:7: Keys, Capitals and SmallLetters run in parallel and must be as long as each other: Keys "
+             "has 2, SmallLetters has 1"},
+            {"    SmallLetters = ImgAMin, ImgEMin\n", "",
+             "Prueba.form:6: Capitals and SmallLetters are given together"},
             {"CommandButton CmdCambiarMinus", "CommandButton CmdOtro",
              "Prueba.form:6: the letters need the letter-case switch CmdCambiarMinus"},
             {"Label LblMje", "Label LblMensaje", "Prueba.form:3: the engine Memory needs the element LblMje"},

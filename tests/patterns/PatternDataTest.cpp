@@ -300,9 +300,11 @@ TEST_F(PatternData, TheReaderRefusesLevelsThatDoNotFitTogether) {
                                               {"Answers2 = Pic2, Pic1, Pic2, Pic1", "Answers2 = Pic2, Pic1, Pic6, Pic1",
                                                "Prueba.form:7: Answers2 names Pic6, which is not an option"},
                                               {"Series2  = 0 0, 1000 0", "Series2 = 0 0",
-                                               "Prueba.form:9: Series2 must give each element of Moved its place"},
+                                               "Prueba.form:9: Moved and Series2 run in parallel and must be as "
+                                               "long as each other: Moved has 2, Series2 has 1"},
                                               {"Moved    = Pic1, Pic2", "Moved = Pic1, Pic2, Pic3",
-                                               "Prueba.form:9: Series2 must give each element of Moved its place"},
+                                               "Prueba.form:9: Moved and Series2 run in parallel and must be as "
+                                               "long as each other: Moved has 3, Series2 has 2"},
                                               {"CommandButton SerieII", "CommandButton Serie2",
                                                "Prueba.form:3: the engine Pattern needs the element SerieII"},
                                           });

@@ -241,14 +241,17 @@ TEST_F(PuzzleData, TheReaderRefusesLevelsThatDoNotFitTogether) {
                                         "PictureBox Picture1\nCommandButton CmdOcultar\nCommandButton CmdRevolver\n");
     const puzzles::PuzzleLevel l = puzzles::puzzleLevel(ui::parseDesign(good));
     EXPECT_EQ(l.home, (std::vector<Place>{{0, 0}, {1000, 0}}));
+    const QString parallel =
+        QStringLiteral("Pieces, Slots, Home and Revolver run in parallel and must be as long as each other: ");
     testing_support::expectRefusals(
         good,
         {
-            {"Slots           = Pic11, Pic12", "Slots = Pic11", "Prueba.form:5: Slots must give each piece its slot"},
-            {"Home            = 0 0, 1000 0", "Home = 0 0", "Prueba.form:9: Home must give each piece its place"},
+            {"Slots           = Pic11, Pic12", "Slots = Pic11",
+             "Prueba.form:5: " + parallel + "Pieces has 2, Slots has 1"},
+            {"Home            = 0 0, 1000 0", "Home = 0 0", "Prueba.form:9: " + parallel + "Pieces has 2, Home has 1"},
             {"    ReturnHome      = True\n", "", "Prueba.form:8: Home is read only with ReturnHome = True"},
             {"Revolver        = 0 1000, 1000 1000", "Revolver = 0 1000, 1000 1000, 0 0",
-             "Prueba.form:10: Revolver must give each piece a place"},
+             "Prueba.form:10: " + parallel + "Pieces has 2, Revolver has 3"},
             {"CommandButton CmdRevolver", "CommandButton CmdMezclar",
              "Prueba.form:10: Revolver needs its button CmdRevolver"},
             {"CommandButton CmdOcultar", "CommandButton CmdEsconder",

@@ -147,20 +147,37 @@ TEST(DesignReader, RefusesMistakes) {
     EXPECT_THROW(ui::parseDesign("Window W\n"), ui::DesignError); // no client size
 }
 
-// An engine names the elements every window of it has, and checks that its level data fits together; both refuse the
-// design when it is read, naming its file and line.
+// An engine names the elements every window of it has, the lists that run in parallel, and checks that its level
+// data fits together in other ways; each refuses the design when it is read, naming its file and line.
 TEST(DesignReader, RefusesWhatTheEngineCannotRun) {
-    ui::EngineDeclaration pairs{"Pares", {{"Piezas", ui::FieldType::Elements, true, {}}}, {"Marcador"}};
+    ui::EngineDeclaration pairs{.name = "Pares",
+                                .fields = {{"Piezas", ui::FieldType::Elements, true, {}},
+                                           {"Lugares", ui::FieldType::Places, false, {}},
+                                           {"Sonidos", ui::FieldType::Sounds, false, {}}},
+                                .parallel = {{"Piezas", "Lugares", "Sonidos"}},
+                                .elements = {"Marcador"}};
     pairs.check = [](const ui::WindowDesign& d) {
         if (d.engine.list("Piezas").size() % 2 != 0) ui::refuseLevel(d, "Piezas lists pairs", "Piezas");
     };
     ui::declareEngine(pairs);
-    const QString good =
-        QString::fromUtf8(kHead) + "Engine Pares\n    Piezas = A, B\nLabel A\nLabel B\nLabel Marcador\n";
+    const QString good = QString::fromUtf8(kHead) +
+                         "Engine Pares\n    Piezas = A, B\n    Lugares = 1 2, 3 4\n    Sonidos = \"A.wav\", \"B.wav\"\n"
+                         "Label A\nLabel B\nLabel Marcador\n";
     EXPECT_EQ(ui::parseDesign(good).engine.list("Piezas"), (QStringList{"A", "B"}));
+    // A parallel list the design leaves out is not compared.
+    EXPECT_NO_THROW(ui::parseDesign(QString(good).replace("    Lugares = 1 2, 3 4\n", "")));
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"Label Marcador\n", "", "W.form:3: the engine Pares needs the element Marcador"},
-        {"Piezas = A, B", "Piezas = A", "W.form:4: Piezas lists pairs"},
+        {"Piezas = A, B\n    Lugares = 1 2, 3 4\n    Sonidos = \"A.wav\", \"B.wav\"", "Piezas = A",
+         "W.form:4: Piezas lists pairs"},
+        {"Lugares = 1 2, 3 4", "Lugares = 1 2",
+         "W.form:5: Piezas, Lugares and Sonidos run in parallel and must be as long as each other: Piezas has 2, "
+         "Lugares has 1"},
+        {"\"B.wav\"", "\"B.wav\", \"C.wav\"", "W.form:6: Piezas, Lugares and Sonidos run in parallel"},
+        // Lugares left out: Sonidos is compared with Piezas.
+        {"    Lugares = 1 2, 3 4\n    Sonidos = \"A.wav\", \"B.wav\"\n", "    Sonidos = \"A.wav\"\n",
+         "W.form:5: Piezas, Lugares and Sonidos run in parallel and must be as long as each other: Piezas has 2, "
+         "Sonidos has 1"},
     };
     for (const auto& [from, to, message] : cases) {
         try {
@@ -170,6 +187,16 @@ TEST(DesignReader, RefusesWhatTheEngineCannotRun) {
             EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
         }
     }
+    // A parallel group is made of two or more lists the engine declares.
+    EXPECT_THROW(ui::declareEngine({.name = "Mal", .fields = pairs.fields, .parallel = {{"Piezas", "Lugar"}}}),
+                 std::logic_error);
+    EXPECT_THROW(ui::declareEngine({.name = "Mal",
+                                    .fields = {{"Piezas", ui::FieldType::Elements, true, {}},
+                                               {"Pieza", ui::FieldType::Element, false, {}}},
+                                    .parallel = {{"Piezas", "Pieza"}}}),
+                 std::logic_error);
+    EXPECT_THROW(ui::declareEngine({.name = "Mal", .fields = pairs.fields, .parallel = {{"Piezas"}}}),
+                 std::logic_error);
 }
 
 // The engine's code reads only the fields it declares, each by its type: a misspelt name is an error, not a field

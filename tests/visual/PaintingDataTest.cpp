@@ -254,7 +254,8 @@ TEST_F(PaletteData, TheReaderRefusesPaintingsThatDoNotFitTogether) {
         good,
         {
             {"ClickAreas      = CmdPuerta, LblBrazo", "ClickAreas = CmdPuerta",
-             "Prueba.form:6: Parts, Properties and ClickAreas differ in length"},
+             "Prueba.form:6: Parts, Properties and ClickAreas run in parallel and must be as long as each other: "
+             "Parts has 2, ClickAreas has 1"},
             {"BackColor, BorderColor", "ForeColor, BorderColor",
              "Prueba.form:5: a part is painted through BackColor, FillColor or BorderColor: ForeColor"},
             {"LinBrazo, Lin1Brazo", "LinBrazo, Lin1Brazo, CmdPuerta", "Prueba.form:7: PaintedTogether lists pairs"},
@@ -265,9 +266,11 @@ TEST_F(PaletteData, TheReaderRefusesPaintingsThatDoNotFitTogether) {
             {"    Flashing        = ShpAntena\n", "",
              "Prueba.form:8: Flashing, FlashColour1 and FlashColour2 are given together"},
             {"Colours         = &H000000FF, &H00FF0000", "Colours = &H000000FF",
-             "Prueba.form:12: Options, Colours, Icons and Names differ in length"},
+             "Prueba.form:12: Options, Colours, Icons and Names run in parallel and must be as long as each other: "
+             "Options has 2, Colours has 1"},
             {"\"Rojo.wav\", \"Azul.wav\"", "\"Rojo.wav\", \"Azul.wav\", \"Verde.wav\"",
-             "Prueba.form:14: Options, Colours, Icons and Names differ in length"},
+             "Prueba.form:14: Options, Colours, Icons and Names run in parallel and must be as long as each other: "
+             "Options has 2, Names has 3"},
             {"&H00FF0000\n", "&H8000000F\n", "Prueba.form:12: Colours holds plain colours, &H00BBGGRR: &H8000000F"},
             {"Image ImgAzul", "Image ImgCeleste", "Prueba.form:13: Icons names no element of this window: ImgAzul"},
             {"    Options         = OptRojo, OptAzul\n", "",
@@ -297,9 +300,12 @@ TEST_F(PaletteData, TheReaderRefusesShapeOptionsThatDoNotFitTogether) {
                                         "Image ImgA\nImage ImgB\nImage ImgC\nImage ImgD\n");
     testing_support::expectRefusals(
         good, {
-                  {"Kinds         = 0, 3", "Kinds = 0", "Prueba.form:5: Kinds must give each of KindOptions its value"},
+                  {"Kinds         = 0, 3", "Kinds = 0",
+                   "Prueba.form:5: KindOptions and Kinds run in parallel and must be as long as each other: "
+                   "KindOptions has 2, Kinds has 1"},
                   {"Colours       = &H000000FF", "Colours = &H000000FF, &H0000FF00",
-                   "Prueba.form:7: Colours must give each of ColourOptions its value"},
+                   "Prueba.form:7: ColourOptions and Colours run in parallel and must be as long as each other: "
+                   "ColourOptions has 1, Colours has 2"},
                   {"100, 200, 1000, 500", "100, 200, 1000",
                    "Prueba.form:9: Boxes must give each of BoxOptions its 4 numbers"},
                   {"BoxOptions    = OptD", "BoxOptions = OptA",
@@ -307,9 +313,11 @@ TEST_F(PaletteData, TheReaderRefusesShapeOptionsThatDoNotFitTogether) {
                   {"KindOptions   = OptA, OptB", "KindOptions = OptA, OptA",
                    "Prueba.form:4: an option changes one feature: OptA is named twice"},
                   {"ImgA, ImgB, ImgC, ImgD", "ImgA, ImgB, ImgC",
+                   "Prueba.form:11: Icons and Names run in parallel and must be as long as each other: Icons has 3, "
+                   "Names has 4"},
+                  {", ImgD\n    Names         = \"Cuadrado.wav\", \"Circulo.wav\", \"Rojo.wav\", \"Grande.wav\"",
+                   "\n    Names         = \"Cuadrado.wav\", \"Circulo.wav\", \"Rojo.wav\"",
                    "Prueba.form:10: Icons and Names must give each option its loudspeaker and its word"},
-                  {", \"Grande.wav\"", "",
-                   "Prueba.form:11: Icons and Names must give each option its loudspeaker and its word"},
                   {"Image ImgB", "Image ImgE", "Prueba.form:10: Icons names no element of this window: ImgB"},
               });
 }

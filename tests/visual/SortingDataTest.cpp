@@ -239,12 +239,14 @@ TEST_F(SortingData, TheReaderRefusesLevelsThatDoNotFitTogether) {
         good += QStringLiteral("Line %1\n").arg(name);
     testing_support::expectRefusals(
         good, {
-                  {"ShortStrokes = Lin11, Lin12, Lin13", "ShortStrokes = Lin11, Lin12",
+                  {"ShortStrokes = Lin11, Lin12, Lin13\n    LongStrokes  = Lin21, Lin22, Lin23",
+                   "ShortStrokes = Lin11, Lin12\n    LongStrokes  = Lin21, Lin22",
                    "Prueba.form:8: ShortStrokes must give one stroke to each of the 3 slots"},
                   {"FrontSlots   = Pic12, Pic13", "FrontSlots = Pic12, Pic13, Pic2",
                    "Prueba.form:8: ShortStrokes must give one stroke to each of the 4 slots"},
                   {"LongStrokes  = Lin21, Lin22, Lin23", "LongStrokes = Lin21, Lin22, Lin23, Lin11",
-                   "Prueba.form:9: LongStrokes must give one stroke to each of the 3 slots"},
+                   "Prueba.form:9: ShortStrokes and LongStrokes run in parallel and must be as long as each other: "
+                   "ShortStrokes has 3, LongStrokes has 4"},
                   {"Image ImgAtras", "Image ImgDetras", "Prueba.form:3: the engine Sorting needs the element ImgAtras"},
               });
 }
