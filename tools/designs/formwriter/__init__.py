@@ -89,6 +89,11 @@ def colour(value: int) -> str:
     return f"&H{value:08X}"
 
 
+def colours(values) -> str:
+    """Colour codes separated by commas."""
+    return ", ".join(colour(v) for v in values)
+
+
 def flag(value: bool) -> str:
     return "True" if value else "False"
 
