@@ -105,6 +105,7 @@ def font(face: str, size: float, *styles: str) -> str:
 
 # ------------------------------------------------------------------------------------------------ pixels
 
+# The runtime's rules, restated: tests/rules holds twips(), px() and natural_size() to it.
 TWIPS_PER_PIXEL = 15  # as the runtime counts them (ui/Units.h)
 BORDER_PIXELS = 2     # the sunken border of an element that has one, on each side (ui/ElementPainting.h)
 
