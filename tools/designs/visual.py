@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-2.0-or-later
-"""Writes the designs of the visual family (sorting, spot the difference, circles, palettes) from compact level data.
+"""Writes the designs of the visual family (sorting, differences, circles, painting, shapes) from compact level data.
 
-The data and the writing of each game live in a module of tools/designs/visualgames/; this script gathers them,
-writes every file they give and the picture rows of tools/pictures/manifests/visual.tsv. The build never runs it;
-its output is committed.
+The data and the writing of each game live in a module of tools/designs/visualgames/ named for it (sorting.py,
+differences.py, circles.py, painting.py, shapes.py), and what the palette windows share in palettewindows.py; this
+script gathers them, writes every file they give and the picture rows of tools/pictures/manifests/visual.tsv, in the
+order of PARTS. The build never runs it; its output is committed.
 
     python3 tools/designs/visual.py           # write every file whose text changed
     python3 tools/designs/visual.py --check   # write nothing; exit 1 if a committed file differs
@@ -15,9 +16,9 @@ from __future__ import annotations
 import sys
 
 from formwriter import manifest, run
-from visualgames import palettes, sorting
+from visualgames import circles, differences, painting, palettewindows, shapes, sorting
 
-PARTS = [sorting, palettes]
+PARTS = [sorting, differences, circles, painting, shapes, palettewindows]
 MANIFEST = "tools/pictures/manifests/visual.tsv"
 
 

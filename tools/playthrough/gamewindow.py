@@ -11,7 +11,8 @@ from pathlib import Path
 from forms import Design, Element, px, rgb
 from xsession import Session, Shot, Window, alike, near
 
-# Kinds the canvas's hit test passes over, and kinds that take no clicks at all.
+# Kinds the canvas's hit test passes over, and kinds that take no clicks at all; both held to the runtime by
+# tests/rules.
 NOT_HIT = {"Line", "Shape", "Timer", "Menu"}
 WINDOWED = {"PictureBox", "CommandButton", "TextBox", "OptionButton", "Frame"}
 

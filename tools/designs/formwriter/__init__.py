@@ -89,6 +89,11 @@ def colour(value: int) -> str:
     return f"&H{value:08X}"
 
 
+def colours(values) -> str:
+    """Colour codes separated by commas."""
+    return ", ".join(colour(v) for v in values)
+
+
 def flag(value: bool) -> str:
     return "True" if value else "False"
 
@@ -100,6 +105,7 @@ def font(face: str, size: float, *styles: str) -> str:
 
 # ------------------------------------------------------------------------------------------------ pixels
 
+# The runtime's rules, restated: tests/rules holds twips(), px() and natural_size() to it.
 TWIPS_PER_PIXEL = 15  # as the runtime counts them (ui/Units.h)
 BORDER_PIXELS = 2     # the sunken border of an element that has one, on each side (ui/ElementPainting.h)
 

@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The Python tools restate rules of the runtime: which elements have a border, which are windowed and which take
+// clicks (the play-through), twips as pixels and the size of an element sized to its picture (the design generators
+// and the play-through), the sunken edge round a bordered element (drawn into the spot-the-difference pictures) and
+// the design colours (the play-through). tests/rules/runtime_rules.py prints what the Python says for a table of
+// cases; each answer is held here to what the runtime does, and one that differs names its rule and its case.
+#include "tests/support/Fixture.h"
+#include "ui/DesignReader.h"
+#include "ui/DesignStore.h"
+#include "ui/ElementPainting.h"
+#include "ui/FormWindow.h"
+#include "ui/Units.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace testing_support;
+
+namespace {
+
+// One line of runtime_rules.py: the Python that answers, the case and the answer, each as its words.
+struct Answer {
+    QString rule;
+    QStringList of;
+    QStringList says;
+
+    std::string where() const { return (rule + " for " + of.join(' ')).toStdString(); }
+    int number(qsizetype i) const { return of.at(i).toInt(); }
+    int said(qsizetype i) const { return says.at(i).toInt(); }
+};
+
+const std::vector<Answer>& pythonAnswers() {
+    static const std::vector<Answer> answers = [] {
+        std::vector<Answer> out;
+        QProcess python;
+        python.start(QStringLiteral(VOSTREMI_PYTHON),
+                     {qEnvironmentVariable("VOSTREMI_SOURCE_DIR") + "/tests/rules/runtime_rules.py"});
+        const bool ran =
+            python.waitForFinished(60000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+        EXPECT_TRUE(ran) << "runtime_rules.py failed: " << python.readAllStandardError().toStdString();
+        if (!ran) return out;
+        for (const QString& line : QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+            const QStringList columns = line.split('\t');
+            EXPECT_EQ(columns.size(), 3) << line.toStdString();
+            if (columns.size() == 3)
+                out.push_back(
+                    {columns[0], columns[1].split(' ', Qt::SkipEmptyParts), columns[2].split(' ', Qt::SkipEmptyParts)});
+        }
+        return out;
+    }();
+    return answers;
+}
+
+std::vector<Answer> answersOf(const QString& rule) {
+    std::vector<Answer> out;
+    for (const Answer& a : pythonAnswers())
+        if (a.rule == rule) out.push_back(a);
+    EXPECT_FALSE(out.empty()) << "runtime_rules.py says nothing for " << rule.toStdString();
+    return out;
+}
+
+QString hex(QRgb rgb) { return QColor(rgb).name().toUpper(); }
+std::string sizeText(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
+
+// The design reader's defaults and ElementDesign::hasBorder, on a design of one element of a kind, with BorderStyle
+// absent or given ("Image BorderStyle=2"); a BorderStyle that the reader refuses for a kind is no case. Every kind the
+// runtime knows is asked for, as are WINDOWED and isWindowed.
+TEST(RuntimeRules, BordersAndWindowedKindsAsTheRuntimeHasThem) {
+    QSet<QString> askedBare;
+    for (const Answer& a : answersOf("forms.has_border")) {
+        const QString& kind = a.of.at(0);
+        const bool bare = a.of.size() == 1;
+        QString text = "Window W\n    ClientSize = 3000, 2000\n" + kind + " E\n";
+        if (!bare) text += "    BorderStyle = " + a.of.at(1).section('=', 1) + "\n";
+        try {
+            const ui::WindowDesign d = ui::parseDesign(text);
+            EXPECT_EQ(d.elements.at(0).hasBorder(), a.said(0) == 1) << a.where();
+            if (bare) askedBare << kind;
+        } catch (const ui::DesignError& e) {
+            const bool refusedField = std::string(e.what()).find("unknown field BorderStyle") != std::string::npos;
+            EXPECT_TRUE(!bare && refusedField) << a.where() << ": the reader refuses it: " << e.what();
+        }
+    }
+    for (int k = 0; k <= int(ui::Kind::Menu); ++k)
+        EXPECT_TRUE(askedBare.contains(ui::kindName(ui::Kind(k))))
+            << "forms.has_border is not asked for a " << ui::kindName(ui::Kind(k)).toStdString();
+    for (const Answer& a : answersOf("gamewindow.WINDOWED")) {
+        const std::optional<ui::Kind> kind = ui::kindNamed(a.of.at(0));
+        ASSERT_TRUE(kind) << a.where() << ": no kind of the runtime";
+        EXPECT_EQ(ui::isWindowed(*kind), a.said(0) == 1) << a.where();
+    }
+}
+
+TEST(RuntimeRules, TwipsAndPixelsAsTheRuntimeConvertsThem) {
+    for (const Answer& a : answersOf("formwriter.px"))
+        EXPECT_EQ(ui::twipsToPixels(a.number(0)), a.said(0)) << a.where();
+    for (const Answer& a : answersOf("formwriter.twips"))
+        EXPECT_EQ(ui::pixelsToTwips(a.number(0)), a.said(0)) << a.where();
+    for (const Answer& a : answersOf("forms.rgb")) {
+        const QColor c = ui::resolveColor(a.of.at(0).toUInt(nullptr, 16));
+        EXPECT_EQ(QList<int>({c.red(), c.green(), c.blue()}), QList<int>({a.said(0), a.said(1), a.said(2)}))
+            << a.where();
+    }
+}
+
+// A window of its own, shown as the program shows its windows: a bordered stretched image of each size the Python
+// draws the sunken edge for, an image and a picture box sized to each picture of the natural-size cases (with and
+// without their border), and one element of every kind.
+class RuntimeRulesWindow : public RuntimeTest {
+protected:
+    static constexpr const char* kWindow = "PruebaReglas";
+    static constexpr ui::OleColor kGround = 0x00408020; // a colour the edge never has
+
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        static const std::unique_ptr<QTemporaryDir> root = writeDesign();
+        forms().add(kWindow, [] { return std::make_unique<ui::Form>(QString::fromLatin1(kWindow)); });
+    }
+
+    static QString place(int left, int top, int width, int height) {
+        return QStringLiteral("    Place = %1, %2, %3, %4\n")
+            .arg(ui::pixelsToTwips(left))
+            .arg(ui::pixelsToTwips(top))
+            .arg(ui::pixelsToTwips(width))
+            .arg(ui::pixelsToTwips(height));
+    }
+
+    static std::unique_ptr<QTemporaryDir> writeDesign() {
+        auto root = std::make_unique<QTemporaryDir>();
+        QDir(root->path()).mkdir(kWindow);
+        const QString folder = root->path() + '/' + kWindow;
+        QString text = QStringLiteral("Window %1\n    ClientSize = 30000, 12000\n    BackColor = &H%2\n")
+                           .arg(kWindow)
+                           .arg(kGround, 8, 16, QLatin1Char('0'));
+        int left = 10;
+        int n = 0;
+        QSet<QString> sizes;
+        for (const Answer& a : answersOf("sunkenedge.border_rects")) {
+            if (sizes.contains(a.of.join('x'))) continue;
+            sizes << a.of.join('x');
+            text += QStringLiteral("Image Edge%1\n").arg(a.of.join('x')) + place(left, 10, a.number(0), a.number(1)) +
+                    "    Stretch = True\n    BorderStyle = 1\n";
+            left += a.number(0) + 10;
+        }
+        for (const Answer& a : answersOf("formwriter.natural_size")) {
+            const QString picture = QStringLiteral("fit%1.bmp").arg(++n);
+            QImage(a.number(0), a.number(1), QImage::Format_RGB32).save(folder + '/' + picture, "BMP");
+            const QString field = QStringLiteral("    Picture = %1 BMP %2x%3\n    Visible = False\n")
+                                      .arg(picture, a.of.at(0), a.of.at(1));
+            const bool border = a.number(2) == 1;
+            text += QStringLiteral("Image FitImage%1\n").arg(a.of.join('x')) + place(0, 600, 1, 1) + field +
+                    (border ? "    BorderStyle = 1\n" : "");
+            text += QStringLiteral("PictureBox FitBox%1\n").arg(a.of.join('x')) + place(0, 600, 1, 1) + field +
+                    "    AutoSize = True\n" + (border ? "" : "    BorderStyle = 0\n");
+        }
+        left = 10;
+        for (const Answer& a : answersOf("gamewindow.NOT_HIT")) {
+            text += a.of.at(0) + " Kind" + a.of.at(0) + "\n";
+            if (a.of.at(0) == "Line") {
+                text += "    Points = 150, 9150, 1500, 9150\n";
+            } else if (a.of.at(0) != "Timer" && a.of.at(0) != "Menu") {
+                text += place(left, 610, 40, 40);
+                left += 50;
+            }
+        }
+        QFile file(folder + '/' + kWindow + ".form");
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        file.close();
+        ui::addDesignRoot(root->path());
+        return root;
+    }
+};
+
+// Every pixel of each bordered image as the window draws it, against the window's ground with the Python's
+// rectangles drawn over it in their order and colours: the colours are the application palette's, as the program
+// gets it.
+TEST_F(RuntimeRulesWindow, SunkenEdgeAsTheWindowDrawsIt) {
+    ui::Form& f = shown(kWindow);
+    const QImage window = f.hWnd()->canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::map<QString, std::vector<Answer>> bySize;
+    for (const Answer& a : answersOf("sunkenedge.border_rects")) bySize[a.of.join('x')].push_back(a);
+    for (const auto& [size, rects] : bySize) {
+        const QRect r = ui::pixelRect(f.el("Edge" + size));
+        ASSERT_EQ(sizeText(r.width(), r.height()), sizeText(rects.front().number(0), rects.front().number(1)))
+            << rects.front().where();
+        QImage expected(r.size(), QImage::Format_RGB32);
+        expected.fill(ui::resolveColor(kGround));
+        QPainter p(&expected);
+        for (const Answer& a : rects) p.fillRect(QRect(a.said(1), a.said(2), a.said(3), a.said(4)), QColor(a.says[0]));
+        p.end();
+        const QImage drawn = window.copy(r);
+        int differ = 0;
+        std::string first;
+        for (int y = 0; y < r.height(); ++y)
+            for (int x = 0; x < r.width(); ++x)
+                if (drawn.pixel(x, y) != expected.pixel(x, y) && differ++ == 0)
+                    first = QStringLiteral("(%1, %2): the runtime draws %3, the Python %4")
+                                .arg(x)
+                                .arg(y)
+                                .arg(hex(drawn.pixel(x, y)), hex(expected.pixel(x, y)))
+                                .toStdString();
+        EXPECT_EQ(differ, 0) << rects.front().where() << ": " << differ << " pixels differ, the first at " << first;
+    }
+}
+
+// Control::fitToPicture, on an image without Stretch and a picture box with AutoSize; and Control::takesClicks of a
+// visible, enabled element of each kind.
+TEST_F(RuntimeRulesWindow, NaturalSizesAndClicksAsTheElementsHaveThem) {
+    ui::Form& f = forms().byName(kWindow);
+    for (const Answer& a : answersOf("formwriter.natural_size")) {
+        for (const QString& name : {"FitImage" + a.of.join('x'), "FitBox" + a.of.join('x')}) {
+            const ui::Control& c = f.el(name);
+            EXPECT_EQ(sizeText(c.widthTwips(), c.heightTwips()), sizeText(a.said(0), a.said(1)))
+                << a.where() << " (" << name.toStdString() << ")";
+        }
+    }
+    for (const Answer& a : answersOf("gamewindow.NOT_HIT"))
+        EXPECT_EQ(f.el("Kind" + a.of.at(0)).takesClicks(), a.said(0) == 0) << a.where();
+}
+
+} // namespace
