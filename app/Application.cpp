@@ -9,8 +9,11 @@
 #include "ui/Units.h"
 #include "ui/WindowManager.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <sys/stat.h>
+#include <utility>
+#include <xcb/xcb.h>
 
 namespace app {
 
@@ -26,14 +29,69 @@ void withoutBusOfItsOwn() {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
-QByteArray platformFor(const QByteArray& chosen, const QByteArray& display, const QByteArray& waylandDisplay) {
+QByteArray platformFor(const QByteArray& chosen, const QByteArray& display, const QByteArray& waylandDisplay,
+                       const std::function<bool(const QByteArray& display)>& answers) {
     if (!chosen.isEmpty() || display.isEmpty()) return {};
-    return waylandDisplay.isEmpty() ? QByteArrayLiteral("xcb") : QByteArrayLiteral("xcb;wayland");
+    if (waylandDisplay.isEmpty()) return QByteArrayLiteral("xcb");
+    // Qt's own list of platforms to try in turn: should X refuse Qt after all, Wayland remains.
+    return answers(display) ? QByteArrayLiteral("xcb;wayland") : QByteArrayLiteral("wayland");
+}
+
+namespace {
+// A connection to the X server of `display`, or nullptr where none takes the program as a client.
+xcb_connection_t* connectX(const QByteArray& display) {
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    if (xcb_connection_has_error(connection) == 0) return connection;
+    xcb_disconnect(connection);
+    return nullptr;
+}
+
+// The connection the platform was chosen on, held until Qt has made its own: an X server whose only client it was
+// would otherwise reset itself when it closed, and Qt would wait for that.
+xcb_connection_t* choiceConnection = nullptr;
+} // namespace
+
+bool xServerAnswers(const QByteArray& display) {
+    xcb_connection_t* connection = connectX(display);
+    if (connection) xcb_disconnect(connection);
+    return connection != nullptr;
 }
 
 void choosePlatform() {
-    const QByteArray platform = platformFor(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
+    const auto answers = [](const QByteArray& display) { return (choiceConnection = connectX(display)) != nullptr; };
+    const QByteArray platform =
+        platformFor(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), answers);
     if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
+}
+
+namespace {
+// A request to quit the application (QCoreApplication::quit, or a session manager's at the end of the session) ends
+// the program as End does. Left to Qt, it would ask each window to close and give up at the first, since the windows
+// leave their closing to the window model.
+class EndOnQuit : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Quit || watched != QCoreApplication::instance()) return false;
+        ui::Forms::instance().End();
+        return true;
+    }
+};
+} // namespace
+
+int run(int& argc, char** argv) {
+    QApplication application(argc, argv);
+    if (choiceConnection) xcb_disconnect(std::exchange(choiceConnection, nullptr));
+    QApplication::setQuitOnLastWindowClosed(false); // the window model decides when the program ends
+    EndOnQuit endOnQuit;
+    application.installEventFilter(&endOnQuit);
+    initRuntime();
+    start();
+    const int status = QApplication::exec();
+    // The registry outlives the application (it is a static): the windows still loaded go now, while the
+    // application they were made under is still there, whichever way the loop ended.
+    ui::Forms::instance().unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
 }
 
 void initRuntime() {

@@ -4,16 +4,12 @@
 #include "bench/ExposeProbe.h"
 #include "sound/modPlay.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 int main(int argc, char** argv) {
     app::withoutBusOfItsOwn();
     app::choosePlatform();
     sound::prepare(); // the audio device starts on its own thread while Qt starts and the designs load
-    QApplication application(argc, argv);
-    bench::installExposeProbe();
-    QApplication::setQuitOnLastWindowClosed(false);
-    app::initRuntime();
-    app::start();
-    return QApplication::exec();
+    qAddPreRoutine(&bench::installExposeProbe); // as the application is made, before any window is
+    return app::run(argc, argv);
 }

@@ -463,8 +463,12 @@ void Forms::quit() {
 }
 
 void Forms::End() {
-    for (Form* f : loaded()) f->destroyWindow();
+    unloadAll();
     quit();
+}
+
+void Forms::unloadAll() {
+    for (Form* f : loaded()) f->destroyWindow();
 }
 
 void Forms::windowClosed() {
@@ -476,7 +480,7 @@ void Forms::windowClosed() {
 }
 
 void Forms::reset() {
-    for (Form* f : loaded()) f->destroyWindow();
+    unloadAll();
     instances_.clear();
 }
 

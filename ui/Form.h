@@ -207,6 +207,9 @@ public:
 
     // End: every window disappears at once, no further handler runs, the program ends.
     void End();
+    // Every loaded window destroyed, shown or hidden (its widgets deleted once control returns to the event loop, or
+    // by a flush of deferred deletes); the program ends only if something else ends it.
+    void unloadAll();
     // Called when a window closes; when no shown window is left, ends the program as End does.
     void windowClosed();
     // What ending the program does; tests replace it.

@@ -4,7 +4,8 @@
 # Xwayland server, with WAYLAND_DISPLAY, the Xwayland's DISPLAY and XDG_SESSION_TYPE=wayland set and no platform
 # chosen. It must be an X client there, its main window on the Xwayland display and offering no ping, so that the
 # compositor places and treats its windows as an X desktop does. Without Xwayland (no DISPLAY) it must still start,
-# as a Wayland client. Needs weston, Xwayland, Qt's Wayland plugin (qt6-wayland), xdotool and xprop.
+# as a Wayland client, and so it must with a DISPLAY whose X server does not answer, without trying X first. Needs
+# weston, Xwayland, Qt's Wayland plugin (qt6-wayland), xdotool and xprop.
 #
 #   wayland.sh <path of the vostremi executable>   (the folder Sonido must lie beside it)
 set -euo pipefail
@@ -60,4 +61,20 @@ APP_PID=''
 APP_PID=$!
 sleep 3
 check "without Xwayland the program starts as a Wayland client and keeps running" kill -0 "$APP_PID"
+kill "$APP_PID" 2>/dev/null && wait "$APP_PID" 2>/dev/null || true
+APP_PID=''
+
+# A DISPLAY whose X server does not take the program (here: none there at all): a Wayland client from the start,
+# without Qt first failing on X and saying so on stderr.
+nobody=:$(( ${xdisplay#:} + 1000 ))
+(cd "$WORK" && desktop env DISPLAY="$nobody" "$PROGRAM" >"$WORK/refused.log" 2>&1) &
+APP_PID=$!
+sleep 3
+check "with an X display that does not answer ($nobody) the program is a Wayland client and keeps running" \
+    kill -0 "$APP_PID"
+if grep -q 'xcb' "$WORK/refused.log"; then
+    fail "and Qt did not try X first: $(grep 'xcb' "$WORK/refused.log" | head -n 2 | tr '\n' ' ')"
+else
+    pass "and Qt did not try X first"
+fi
 finish
