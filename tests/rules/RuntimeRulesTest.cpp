@@ -99,7 +99,7 @@ TEST(RuntimeRules, BordersAndWindowedKindsAsTheRuntimeHasThem) {
     }
 }
 
-TEST(RuntimeRules, TwipsAndPixelsAsTheRuntimeConvertsThem) {
+TEST(RuntimeRules, TwipsPixelsAndColoursAsTheRuntimeHasThem) {
     for (const Answer& a : answersOf("formwriter.px"))
         EXPECT_EQ(ui::twipsToPixels(a.number(0)), a.said(0)) << a.where();
     for (const Answer& a : answersOf("formwriter.twips"))
@@ -109,6 +109,11 @@ TEST(RuntimeRules, TwipsAndPixelsAsTheRuntimeConvertsThem) {
         EXPECT_EQ(QList<int>({c.red(), c.green(), c.blue()}), QList<int>({a.said(0), a.said(1), a.said(2)}))
             << a.where();
     }
+    // A window whose design gives no BackColor.
+    for (const Answer& a : answersOf("forms.back_colour"))
+        EXPECT_EQ(ui::parseDesign("Window W\n    ClientSize = 3000, 2000\n").backColor,
+                  a.says.at(0).toUInt(nullptr, 16))
+            << a.where();
 }
 
 // A window of its own, shown as the program shows its windows: a bordered stretched image of each size the Python

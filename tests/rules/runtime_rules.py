@@ -58,6 +58,8 @@ def main() -> int:
             say("sunkenedge.border_rects", (w, h), (colour, *rect))
     for ole in COLOURS:
         say("forms.rgb", (f"{ole:08X}",), forms.rgb(ole))
+    bare = forms.Design("W", {"ClientSize": "3000, 2000"}, "", {}, {}, {})
+    say("forms.back_colour", ("none given",), (f"{bare.back_colour:08X}",))
     return 0
 
 
