@@ -7,10 +7,10 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkgconf qt6-base-dev libsdl2-dev libasound2-dev libxcb1-dev
-          libqt6widgets6 libsdl2-2.0-0 fonts-liberation2 fonts-dejavu-core)
+          libqt6widgets6 qt6-wayland libsdl2-2.0-0 fonts-liberation2 fonts-dejavu-core)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(qt6-base-private-dev libgtest-dev xvfb xauth x11-utils x11-apps xdotool openbox wmctrl python3
-             clang-format-14 clang-14 weston xwayland qt6-wayland)
+             clang-format-14 clang-14 weston xwayland)
 fi
 
 missing=()
