@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The Python tools restate rules of the runtime: which elements have a border, which are windowed and which take
 // clicks (the play-through), twips as pixels and the size of an element sized to its picture (the design generators
-// and the play-through), the sunken edge round a bordered element (drawn into the spot-the-difference pictures) and
-// the design colours (the play-through). tests/rules/runtime_rules.py prints what the Python says for a table of
-// cases; each answer is held here to what the runtime does, and one that differs names its rule and its case.
+// and the play-through), the size each element that may hold a picture is shown at and which elements a click on an
+// element could land on instead (the play-through), the sunken edge round a bordered element (drawn into the
+// spot-the-difference pictures) and the design colours (the play-through). tests/rules/runtime_rules.py prints what
+// the Python says for a table of cases; each answer is held here to what the runtime does, and one that differs names
+// its rule and its case.
 #include "tests/support/Fixture.h"
 #include "ui/DesignReader.h"
 #include "ui/DesignStore.h"
@@ -16,6 +18,8 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -118,11 +122,13 @@ TEST(RuntimeRules, TwipsPixelsAndColoursAsTheRuntimeHasThem) {
 
 // A window of its own, shown as the program shows its windows: a bordered stretched image of each size the Python
 // draws the sunken edge for, an image and a picture box sized to each picture of the natural-size cases (with and
-// without their border), and one element of every kind.
+// without their border), one element of every kind, a hidden element of each case of forms.Element.size
+// ("Talla1", ...), and the Python's group of overlapping elements beside the edges.
 class RuntimeRulesWindow : public RuntimeTest {
 protected:
     static constexpr const char* kWindow = "PruebaReglas";
     static constexpr ui::OleColor kGround = 0x00408020; // a colour the edge never has
+    static constexpr QPoint kGroup{1400, 10};           // the top left corner of the overlapping elements
 
     void SetUp() override {
         RuntimeTest::SetUp();
@@ -136,6 +142,10 @@ protected:
             .arg(ui::pixelsToTwips(top))
             .arg(ui::pixelsToTwips(width))
             .arg(ui::pixelsToTwips(height));
+    }
+    // A field of a case ("BorderStyle=1") as a design line.
+    static QString field(const QString& word) {
+        return "    " + word.section('=', 0, 0) + " = " + word.section('=', 1) + "\n";
     }
 
     static std::unique_ptr<QTemporaryDir> writeDesign() {
@@ -165,6 +175,29 @@ protected:
                     (border ? "    BorderStyle = 1\n" : "");
             text += QStringLiteral("PictureBox FitBox%1\n").arg(a.of.join('x')) + place(0, 600, 1, 1) + field +
                     "    AutoSize = True\n" + (border ? "" : "    BorderStyle = 0\n");
+        }
+        n = 0;
+        for (const Answer& a : answersOf("forms.Element.size")) {
+            text += a.of.at(0) + QStringLiteral(" Talla%1\n    Visible = False\n").arg(++n);
+            for (const QString& word : a.of.mid(1)) {
+                const QString value = word.section('=', 1);
+                const QStringList size = value.split('x');
+                if (word.startsWith("Place=")) {
+                    text += QStringLiteral("    Place = 0, 9000, %1, %2\n").arg(size.at(0), size.at(1));
+                } else if (word.startsWith("Picture=")) {
+                    const QString picture = "talla" + value + ".bmp";
+                    QImage(size.at(0).toInt(), size.at(1).toInt(), QImage::Format_RGB32)
+                        .save(folder + '/' + picture, "BMP");
+                    text += QStringLiteral("    Picture = %1 BMP %2\n").arg(picture, value);
+                } else {
+                    text += field(word);
+                }
+            }
+        }
+        for (const Answer& a : answersOf("gamewindow.GameWindow.in_front")) {
+            text += a.of.at(1) + ' ' + a.of.at(0) + '\n' +
+                    place(kGroup.x() + a.number(2), kGroup.y() + a.number(3), a.number(4), a.number(5));
+            for (const QString& word : a.of.mid(6)) text += field(word);
         }
         left = 10;
         for (const Answer& a : answersOf("gamewindow.NOT_HIT")) {
@@ -217,9 +250,9 @@ TEST_F(RuntimeRulesWindow, SunkenEdgeAsTheWindowDrawsIt) {
     }
 }
 
-// Control::fitToPicture, on an image without Stretch and a picture box with AutoSize; and Control::takesClicks of a
-// visible, enabled element of each kind.
-TEST_F(RuntimeRulesWindow, NaturalSizesAndClicksAsTheElementsHaveThem) {
+// Control::fitToPicture, on an image without Stretch and a picture box with AutoSize, and the size every element that
+// may hold a picture is shown at, fitted or not; and Control::takesClicks of a visible, enabled element of each kind.
+TEST_F(RuntimeRulesWindow, SizesAndClicksAsTheElementsHaveThem) {
     ui::Form& f = forms().byName(kWindow);
     for (const Answer& a : answersOf("formwriter.natural_size")) {
         for (const QString& name : {"FitImage" + a.of.join('x'), "FitBox" + a.of.join('x')}) {
@@ -228,8 +261,75 @@ TEST_F(RuntimeRulesWindow, NaturalSizesAndClicksAsTheElementsHaveThem) {
                 << a.where() << " (" << name.toStdString() << ")";
         }
     }
+    int n = 0;
+    for (const Answer& a : answersOf("forms.Element.size")) {
+        const QSize shown = ui::pixelRect(f.el(QStringLiteral("Talla%1").arg(++n))).size();
+        EXPECT_EQ(sizeText(shown.width(), shown.height()), sizeText(a.said(0), a.said(1))) << a.where();
+    }
     for (const Answer& a : answersOf("gamewindow.NOT_HIT"))
         EXPECT_EQ(f.el("Kind" + a.of.at(0)).takesClicks(), a.said(0) == 0) << a.where();
+}
+
+// A point where two elements meet (`both`, less 2 pixels at its edges) under as few other elements that take clicks
+// as may be, counting those within 2 pixels of it, and of those points the nearest the middle: where no third
+// element lies, when there is such a point.
+QPoint meeting(ui::Form& f, QRect both, const QStringList& two) {
+    QPoint best;
+    int fewest = std::numeric_limits<int>::max();
+    int nearest = 0;
+    for (int y = both.top() + 2; y <= both.bottom() - 2; ++y)
+        for (int x = both.left() + 2; x <= both.right() - 2; ++x) {
+            const QPoint at(x, y);
+            int under = 0;
+            for (const auto& c : f.controls())
+                if (!two.contains(c->name()) && c->takesClicks() &&
+                    ui::pixelRect(*c).adjusted(-2, -2, 2, 2).contains(at))
+                    ++under;
+            const int distance = (at - both.center()).manhattanLength();
+            if (under < fewest || (under == fewest && distance < nearest))
+                best = at, fewest = under, nearest = distance;
+        }
+    return best;
+}
+
+// Canvas::elementAt, and the windowed elements' stacking (Form::load), through real clicks: for each element of the
+// group that takes clicks and each other element it meets, a click where the two meet runs the Click of the element
+// the Python's answers put in front there: of the clicked element and those the Python puts in front of it under the
+// point, the one none of the others is in front of.
+TEST_F(RuntimeRulesWindow, ClicksReachTheElementInFront) {
+    ui::Form& f = shown(kWindow);
+    const std::vector<Answer> group = answersOf("gamewindow.GameWindow.in_front");
+    const auto names = [](const QStringList& l) { return l.isEmpty() ? "no element" : l.join(", ").toStdString(); };
+    std::map<QString, QStringList> inFront;
+    QStringList reached;
+    for (const Answer& a : group) {
+        inFront[a.of.at(0)] = a.says;
+        f.on(a.of.at(0), ui::Event::Click, [&reached, name = a.of.at(0)] { reached << name; });
+    }
+    for (const Answer& a : group) {
+        const QString& target = a.of.at(0);
+        if (!f.el(target).takesClicks()) continue;
+        for (const Answer& b : group) {
+            const QString& other = b.of.at(0);
+            const QRect both = ui::pixelRect(f.el(target)) & ui::pixelRect(f.el(other));
+            if (other == target || both.isEmpty()) continue;
+            const QPoint at = meeting(f, both, {target, other});
+            QStringList under{target};
+            for (const QString& name : a.says)
+                if (ui::pixelRect(f.el(name)).contains(at)) under << name;
+            QStringList front;
+            for (const QString& name : under)
+                if (std::none_of(under.begin(), under.end(),
+                                 [&](const QString& o) { return inFront[name].contains(o); }))
+                    front << name;
+            reached.clear();
+            clickAt(f, at);
+            EXPECT_EQ(reached, front) << a.where() << ": a click at (" << at.x() << ", " << at.y()
+                                      << "), where it meets " << other.toStdString() << ", runs the Click of "
+                                      << names(reached) << "; the Python's answers put " << names(front)
+                                      << " in front there";
+        }
+    }
 }
 
 } // namespace

@@ -17,7 +17,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "designs"))
 from formwriter import natural_size, px  # noqa: E402
 
 # The BorderStyle of the kinds that have a border when their design gives none, as the design reader sets it. This,
-# has_border and rgb are held to the runtime by tests/rules.
+# has_border, size and rgb are held to the runtime by tests/rules.
 BORDERED_KINDS = {"PictureBox", "TextBox", "Shape", "Line"}
 
 

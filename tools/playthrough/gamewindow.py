@@ -72,7 +72,8 @@ class GameWindow:
 
     def in_front(self, name: str) -> list[Element]:
         """The elements shown in the design that a click on `name` could land on instead: for a windowed element the
-        windowed ones listed before it, for a graphical one every windowed one and the graphical ones before it."""
+        windowed ones listed before it, for a graphical one every windowed one and the graphical ones before it. Held to
+        the runtime's hit order by tests/rules."""
         target = self.d.el(name)
         out = []
         before = True
