@@ -38,29 +38,25 @@ QByteArray platformFor(const QByteArray& chosen, const QByteArray& display, cons
 }
 
 namespace {
-// A connection to the X server of `display`, or nullptr where none takes the program as a client.
-xcb_connection_t* connectX(const QByteArray& display) {
-    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-    if (xcb_connection_has_error(connection) == 0) return connection;
-    xcb_disconnect(connection);
-    return nullptr;
-}
-
-// The connection the platform was chosen on, held until Qt has made its own: an X server whose only client it was
+// The connection the X server was asked on, held until Qt has made its own: an X server whose only client it was
 // would otherwise reset itself when it closed, and Qt would wait for that.
-xcb_connection_t* choiceConnection = nullptr;
+xcb_connection_t* askedOn = nullptr;
 } // namespace
 
 bool xServerAnswers(const QByteArray& display) {
-    xcb_connection_t* connection = connectX(display);
-    if (connection) xcb_disconnect(connection);
-    return connection != nullptr;
+    if (askedOn) xcb_disconnect(std::exchange(askedOn, nullptr));
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    askedOn = connection;
+    return true;
 }
 
 void choosePlatform() {
-    const auto answers = [](const QByteArray& display) { return (choiceConnection = connectX(display)) != nullptr; };
     const QByteArray platform =
-        platformFor(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), answers);
+        platformFor(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), &xServerAnswers);
     if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
 }
 
@@ -80,7 +76,7 @@ protected:
 
 int run(int& argc, char** argv) {
     QApplication application(argc, argv);
-    if (choiceConnection) xcb_disconnect(std::exchange(choiceConnection, nullptr));
+    if (askedOn) xcb_disconnect(std::exchange(askedOn, nullptr));
     QApplication::setQuitOnLastWindowClosed(false); // the window model decides when the program ends
     EndOnQuit endOnQuit;
     application.installEventFilter(&endOnQuit);

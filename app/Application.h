@@ -19,10 +19,10 @@ void withoutBusOfItsOwn();
 // than Qt trying X first and saying on stderr that it could not.
 QByteArray platformFor(const QByteArray& chosen, const QByteArray& display, const QByteArray& waylandDisplay,
                        const std::function<bool(const QByteArray& display)>& answers);
-// Whether the X server of `display` takes the program as a client: a connection made and closed at once.
+// Whether the X server of `display` takes the program as a client. The connection made to ask is held until run has
+// made the QApplication (or the next question).
 bool xServerAnswers(const QByteArray& display);
-// Before QApplication: sets QT_QPA_PLATFORM to platformFor's answer, if any. An X connection made to ask is held
-// until run has made the QApplication.
+// Before QApplication: sets QT_QPA_PLATFORM to platformFor's answer, if any.
 void choosePlatform();
 // The program from QApplication on: the runtime, the main window, the event loop. A request to quit the application
 // (QCoreApplication::quit, or a session manager's at the end of the session) ends the program as End does. However

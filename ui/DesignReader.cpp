@@ -364,6 +364,15 @@ void checkParallel(Parser& p, const EngineBlock& block, const QStringList& group
     }
 }
 
+// The design gives every field of a group given together, or none: one that gives some is refused at the first.
+void checkTogether(Parser& p, const EngineBlock& block, const QStringList& group) {
+    const auto given = [&block](const QString& name) { return block.fields.count(name) > 0; };
+    const auto first = std::find_if(group.begin(), group.end(), given);
+    if (first == group.end() || std::all_of(group.begin(), group.end(), given)) return;
+    p.lineNo = block.fields.at(*first).line;
+    p.fail(QStringLiteral("%1 are given together").arg(listed(group)));
+}
+
 } // namespace
 
 WindowDesign parseDesign(const QString& text, const QString& sourceName) {
@@ -468,6 +477,7 @@ WindowDesign parseDesign(const QString& text, const QString& sourceName) {
             if (!w.find(element))
                 p.fail(QStringLiteral("the engine %1 needs the element %2").arg(engine.name, element));
         for (const QStringList& group : engine.parallel) checkParallel(p, w.engine, group);
+        for (const QStringList& group : engine.together) checkTogether(p, w.engine, group);
         if (engine.check) engine.check(w);
     }
     return w;

@@ -32,20 +32,20 @@ qsizetype FieldValue::count() const {
 }
 
 void declareEngine(const EngineDeclaration& declaration) {
-    for (const QStringList& group : declaration.parallel) {
-        if (group.size() < 2)
-            throw std::logic_error(QStringLiteral("the engine %1 declares a parallel group of fewer than two fields")
-                                       .arg(declaration.name)
-                                       .toStdString());
-        for (const QString& name : group) {
-            const FieldDeclaration* f = declaration.field(name);
-            if (!f || !isList(f->type))
-                throw std::logic_error(QStringLiteral("the engine %1 runs %2 in parallel, which it does not declare "
-                                                      "as a list")
-                                           .arg(declaration.name, name)
-                                           .toStdString());
-        }
-    }
+    const auto refuse = [&declaration](const QString& what) {
+        throw std::logic_error(QStringLiteral("the engine %1 %2").arg(declaration.name, what).toStdString());
+    };
+    for (const auto* groups : {&declaration.parallel, &declaration.together})
+        for (const QStringList& group : *groups)
+            if (group.size() < 2) refuse(QStringLiteral("declares a group of fewer than two fields"));
+    for (const QStringList& group : declaration.parallel)
+        for (const QString& name : group)
+            if (const FieldDeclaration* f = declaration.field(name); !f || !isList(f->type))
+                refuse(QStringLiteral("runs %1 in parallel, which it does not declare as a list").arg(name));
+    for (const QStringList& group : declaration.together)
+        for (const QString& name : group)
+            if (!declaration.field(name))
+                refuse(QStringLiteral("gives %1 together with others, which it does not declare").arg(name));
     engineDeclarations()[declaration.name] = declaration;
 }
 

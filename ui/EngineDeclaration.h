@@ -43,11 +43,14 @@ struct EngineDeclaration {
     // differ in length; a field it leaves out is not compared. Each field of a group is a declared list (Sounds,
     // Numbers, Words, Elements or Places).
     std::vector<QStringList> parallel = {};
+    // Fields given together: a design gives every field of a group or none of them. The reader refuses one that gives
+    // some, at the line of the first it gives.
+    std::vector<QStringList> together = {};
     // The elements the engine's code names in every window it runs: a design that lacks one is refused.
     QStringList elements = {};
     // What the declaration cannot say: that the level data fits together in other ways (a partner that names its
-    // item back, a list as long as two others together, fields given together, the elements it implies). Runs when
-    // a design that names the engine is read, after its fields and their parallel lengths are checked, and refuses
+    // item back, a list as long as two others together, the elements it implies). Runs when a design that names the
+    // engine is read, after its fields, their parallel lengths and the fields given together are checked, and refuses
     // through refuseLevel. Engines pass the routine that builds their level from the design, so that what is
     // checked is what the engine reads.
     std::function<void(const WindowDesign&)> check = {};
@@ -56,7 +59,8 @@ struct EngineDeclaration {
 };
 
 // Engines declare their fields before any design that names them is read. Throws std::logic_error for a parallel
-// group that names a field the engine does not declare as a list, or fewer than two fields.
+// group that names a field the engine does not declare as a list, a group given together that names a field it does
+// not declare, or a group of fewer than two fields.
 void declareEngine(const EngineDeclaration& declaration);
 const EngineDeclaration* engineDeclaration(const QString& name);
 

@@ -44,6 +44,7 @@ const ui::EngineDeclaration& choiceDeclaration() {
             },
         // A picture per sound; a name per speaker icon.
         .parallel = {{kSounds, kAccepted}, {kIcons, kNames}},
+        .together = {{kIcons, kNames}},
         .elements = {kDraw},
         .check = [](const ui::WindowDesign& design) { choiceLevel(design); },
     };
@@ -82,9 +83,6 @@ ChoiceLevel choiceLevel(const ui::WindowDesign& design) {
             ui::refuseLevel(
                 design, QStringLiteral("%1 names %2, which is not one of the %3").arg(kAccepted, picture, kPictures),
                 kAccepted);
-    if (data.has(kIcons) != data.has(kNames))
-        ui::refuseLevel(design, QStringLiteral("%1 and %2 are given together").arg(kIcons, kNames),
-                        data.has(kIcons) ? kIcons : kNames);
     return l;
 }
 

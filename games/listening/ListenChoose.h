@@ -42,9 +42,9 @@ struct ChoiceLevel {
 };
 
 const ui::EngineDeclaration& choiceDeclaration();
-// The level data of a design; throws ui::DesignError when its marks do not divide among the pictures, it accepts a
-// sound with no picture of the level, or it gives Icons without Names (or Names without Icons). (The reader has
-// refused lists that run in parallel but differ in length.)
+// The level data of a design; throws ui::DesignError when its marks do not divide among the pictures, or it accepts
+// a sound with no picture of the level. (The reader has refused lists that run in parallel but differ in length, and
+// Icons without Names or Names without Icons.)
 ChoiceLevel choiceLevel(const ui::WindowDesign& design);
 
 class ListenChooseWindow : public ui::Form {

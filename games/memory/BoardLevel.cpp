@@ -30,6 +30,7 @@ const ui::EngineDeclaration& boardDeclaration() {
             },
         // Each key's letter, as a capital and as a small letter.
         .parallel = {{kKeys, kCapitals, kSmallLetters}},
+        .together = {{kCapitals, kSmallLetters}},
         .elements = {kMessage, kCounter},
         .check = [](const ui::WindowDesign& design) { boardLevel(design); },
     };
@@ -66,9 +67,6 @@ BoardLevel boardLevel(const ui::WindowDesign& design) {
         ui::refuseLevel(design, QStringLiteral("%1 names only the faces of the cards").arg(kTurnBack), kTurnBack);
     const QStringList capitals = data.list(kCapitals);
     const QStringList small = data.list(kSmallLetters);
-    if (data.has(kCapitals) != data.has(kSmallLetters))
-        ui::refuseLevel(design, QStringLiteral("%1 and %2 are given together").arg(kCapitals, kSmallLetters),
-                        data.has(kCapitals) ? kCapitals : kSmallLetters);
     if (data.has(kCapitals)) {
         if (!b.letterCaseButton)
             ui::refuseLevel(design, QStringLiteral("the letters need the letter-case switch %1").arg(kLetterCase),

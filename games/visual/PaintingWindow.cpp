@@ -65,6 +65,8 @@ const ui::EngineDeclaration& paintingDeclaration() {
         // Each part: its property and its click area. Each option of the palette: its colour, its loudspeaker and
         // the word it speaks.
         .parallel = {{kParts, kProperties, kClickAreas}, {kOptions, kColours, kIcons, kNames}},
+        // The flashing elements take the two colours in turn.
+        .together = {{kFlashing, kFlashColour1, kFlashColour2}},
         .elements = {kNamesSwitch, kTimer1, kTimer2},
         .check = [](const ui::WindowDesign& design) { paintingLevel(design); },
     };
@@ -87,13 +89,6 @@ PaintingLevel paintingLevel(const ui::WindowDesign& design) {
                 design,
                 QStringLiteral("%1 pairs a part with an element: %2 is no part").arg(kPaintedTogether, together[k]),
                 kPaintedTogether);
-    // The flashing elements take the two colours in turn; the one goes with the other.
-    const bool flashing = data.has(kFlashing);
-    for (const QString& field : {kFlashColour1, kFlashColour2})
-        if (data.has(field) != flashing)
-            ui::refuseLevel(
-                design, QStringLiteral("%1, %2 and %3 are given together").arg(kFlashing, kFlashColour1, kFlashColour2),
-                flashing ? kFlashing : field);
     for (int i = 0; i < parts.size(); ++i) {
         PaintingPart p;
         p.element = parts[i];
